@@ -1,0 +1,139 @@
+#include "document/genogram.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLocale>
+
+#include "platform/prompts.h"
+
+Genogram::Genogram(Prompts* prompts, DocumentWindow* window)
+    : prompts_(prompts), window_(window ? window : &noWindow_) {
+  resetToNewDocument();
+}
+
+QString Genogram::newDocumentCaption() {
+  return QStringLiteral("Kinscribe - ") +
+         QCoreApplication::translate("Strings", "Neues Dokument");
+}
+
+QString Genogram::pathCaption(const QString& path) {
+  return QStringLiteral("Kinscribe - ") + path.toUpper();
+}
+
+bool Genogram::neverSaved() const {
+  return caption.endsWith(QCoreApplication::translate("Strings", "Neues Dokument"));
+}
+
+void Genogram::setCaption(const QString& c) {
+  caption = c;
+  window_->captionChanged(c);
+}
+
+QString todayText() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+void Genogram::resetToNewDocument() {
+  store.reset();
+  CentralPerson = 0;
+  Modified = false;
+  filterActive = false;
+  filterAncestorGenerations = 0;
+  filterDescendantGenerations = 0;
+  Title = TitleBlock{};
+  Subtitle = TitleBlock{};
+  DateItem = TitleBlock{};
+  Author = TitleBlock{};
+  Title.Text = QCoreApplication::translate("Strings", "Titel");
+  Subtitle.Text = QCoreApplication::translate("Strings", "Untertitel");
+  DateItem.Text = todayText();
+  Author.Text = QCoreApplication::translate("Strings", "Autor");
+  ZoomSetting = Variant::string(QStringLiteral("Seitenbreite"));
+  SymbolScale = Variant::real(1.8);
+  versionRead = 210;
+  setCaption(newDocumentCaption());
+  window_->autofilterEnabled(false);
+}
+
+bool Genogram::refuseWhenFull(bool full, RecordKind kind) {
+  if (!full) return false;
+  static const char* const kinds[] = {
+      QT_TRANSLATE_NOOP("Messages", "Personen"), QT_TRANSLATE_NOOP("Messages", "Partnerschaften"),
+      QT_TRANSLATE_NOOP("Messages", "Elternschaften"), QT_TRANSLATE_NOOP("Messages", "Kommentare"),
+      QT_TRANSLATE_NOOP("Messages", "Linien")};
+  if (prompts_) {
+    PromptMessage m;
+    m.text = QCoreApplication::translate(
+                 "Messages", "Ein Genogramm kann höchstens %1 %2 enthalten. Das Objekt wurde nicht "
+                             "hinzugefügt.")
+                 .arg(kMaxRecords)
+                 .arg(QCoreApplication::translate("Messages", kinds[int(kind)]));
+    m.caption = QCoreApplication::translate("Strings", "Achtung:");
+    m.icon = PromptIcon::Error;
+    prompts_->message(m);
+  }
+  return true;
+}
+
+bool Genogram::PersonÜbertragen(int slot) {
+  if (slot > PersonCount() && refuseWhenFull(store.persons.full(), RecordKind::Person)) return false;
+  return store.persons.commit(slot, CurrentPerson);
+}
+
+bool Genogram::BeziehungÜbertragen(int slot) {
+  if (slot > PartnershipCount() &&
+      refuseWhenFull(store.partnerships.full(), RecordKind::Partnership))
+    return false;
+  return store.partnerships.commit(slot, CurrentPartnership);
+}
+
+bool Genogram::KinderÜbertragen(int slot) {
+  if (slot > ParenthoodCount() &&
+      refuseWhenFull(store.parenthoods.full(), RecordKind::Parenthood))
+    return false;
+  return store.parenthoods.commit(slot, CurrentParenthood);
+}
+
+bool Genogram::TextÜbertragen(int slot) {
+  if (slot > CommentCount() && refuseWhenFull(store.comments.full(), RecordKind::Comment))
+    return false;
+  measureComment(CurrentComment);
+  return store.comments.commit(slot, CurrentComment);
+}
+
+bool Genogram::LinieÜbertragen(int slot) {
+  if (slot > LineCount() && refuseWhenFull(store.lines.full(), RecordKind::Line)) return false;
+  return store.lines.commit(slot, CurrentLine);
+}
+
+void Genogram::measureComment(CommentRecord& c) const {
+  // Measured on a device of 1440 dots per inch, so the results are twips.
+  static QImage device = [] {
+    QImage img(1, 1, QImage::Format_RGB32);
+    const int dpm = int(1440 / 0.0254 + 0.5);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    return img;
+  }();
+  QFont font(c.Font.Name);
+  const double size = c.Font.Size * ViewFactor / 1.5;
+  font.setPointSizeF(size > 0 ? size : 1);
+  font.setBold(c.Font.Bold != 0);
+  font.setItalic(c.Font.Italic != 0);
+  font.setUnderline(c.Font.Underline != 0);
+  font.setStrikeOut(c.Font.Strikethrough != 0);
+  QFontMetricsF fm(font, &device);
+  double width = 0;
+  double height = 0;
+  if (!c.Text.isEmpty()) {
+    const double lineHeight = fm.height();
+    for (QString line : c.Text.split('\n')) {
+      if (line.endsWith('\r')) line.chop(1);
+      height += lineHeight;
+      width = std::max(width, fm.horizontalAdvance(line));
+    }
+  }
+  c.Width = Variant::single(float(width));
+  c.Height = Variant::single(float(height));
+}

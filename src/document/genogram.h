@@ -1,0 +1,115 @@
+#pragma once
+// The open document and everything the main window owns about it: records,
+// title block, layout in force, view values, caller mode. Tests create it
+// without a window; the main window implements DocumentWindow to follow it.
+#include <QString>
+
+#include "document/record_store.h"
+#include "files/layout_settings.h"
+
+class Prompts;
+
+// What the window does when the document changes. Every method may do
+// nothing: the command line and the tests run without a window.
+class DocumentWindow {
+ public:
+  virtual ~DocumentWindow() = default;
+  virtual void captionChanged(const QString& caption) {}
+  virtual void autofilterEnabled(bool enabled) {}
+  // Page orientation, menu check marks of arrow and picture modes, the hint
+  // check mark and the toolbar buttons for grid and partnership lines.
+  virtual void layoutApplied() {}
+  // Rescale, centre the horizontal scroll bar, top of the vertical one,
+  // rescale again; clear the focus.
+  virtual void viewReset() {}
+  // Rescale the view after a change of the layout or the symbol scale.
+  virtual void viewRescaled() {}
+  virtual void redraw() {}
+  virtual void recentFileUsed(const QString& path) {}
+};
+
+enum class RecordKind { Person, Partnership, Parenthood, Comment, Line };
+
+class Genogram {
+ public:
+  explicit Genogram(Prompts* prompts = nullptr, DocumentWindow* window = nullptr);
+
+  RecordStore store;
+  PersonRecord CurrentPerson;
+  PartnershipRecord CurrentPartnership;
+  ParenthoodRecord CurrentParenthood;
+  CommentRecord CurrentComment;
+  LineRecord CurrentLine;
+
+  TitleBlock Title, Subtitle, DateItem, Author;
+  qint16 CentralPerson = 0;
+  bool Modified = false;
+
+  LayoutSettings layout = LayoutSettings::defaults(Language::German);
+
+  // View values stored in documents.
+  Variant ZoomSetting = Variant::string(QStringLiteral("Seitenbreite"));
+  Variant SymbolScale = Variant::real(1.8);
+  double ViewFactor = 1.5;
+
+  // Filter state (the filter itself lives with the filter commands).
+  bool filterActive = false;
+  int filterAncestorGenerations = 0;
+  int filterDescendantGenerations = 0;
+
+  // Caller mode.
+  QString CallerFolder;
+  QString CallerFileName;
+  bool callerMode() const { return !CallerFolder.isEmpty() || !CallerFileName.isEmpty(); }
+
+  // The window caption: "Kinscribe - " and the document path in upper case,
+  // or the new-document text. The document path is the caption after its
+  // first 12 characters.
+  QString caption;
+  void setCaption(const QString& c);
+  QString documentPath() const { return caption.mid(12); }
+  static QString newDocumentCaption();
+  static QString pathCaption(const QString& path);
+  bool neverSaved() const;
+
+  // Version number of the document last read (210 for a new document).
+  int versionRead = 210;
+  // Where normal.kns, kins.cfg, Symbole/ … are found.
+  QString programFolder;
+
+  Prompts* prompts() const { return prompts_; }
+  DocumentWindow& window() const { return *window_; }
+  void setWindow(DocumentWindow* w) { window_ = w ? w : &noWindow_; }
+  void setPrompts(Prompts* p) { prompts_ = p; }
+
+  int PersonCount() const { return store.persons.count(); }
+  int PartnershipCount() const { return store.partnerships.count(); }
+  int ParenthoodCount() const { return store.parenthoods.count(); }
+  int CommentCount() const { return store.comments.count(); }
+  int LineCount() const { return store.lines.count(); }
+
+  // Commits of the working records into a slot (1..count+1). Adding to a full
+  // kind is refused with a message; the commits neither set Modified nor redraw.
+  bool PersonÜbertragen(int slot);
+  bool BeziehungÜbertragen(int slot);
+  bool KinderÜbertragen(int slot);
+  bool TextÜbertragen(int slot);
+  bool LinieÜbertragen(int slot);
+
+  // Steps of a new document that do not involve the user: counts, Ids, title
+  // texts, caption, view values. The document commands add the prompts and
+  // the template.
+  void resetToNewDocument();
+
+  // Sets Width and Height of a comment from its text and font.
+  void measureComment(CommentRecord& c) const;
+
+ private:
+  bool refuseWhenFull(bool full, RecordKind kind);
+  Prompts* prompts_;
+  DocumentWindow noWindow_;
+  DocumentWindow* window_;
+};
+
+// The title texts of a new document in the interface language.
+QString todayText();

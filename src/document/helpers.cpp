@@ -1,0 +1,149 @@
+#include "document/helpers.h"
+
+#include <unordered_map>
+
+QString CommentPart(const QString& text, int n) {
+  const qsizetype at = text.indexOf(QLatin1String("#$#"));
+  if (at < 0) return n == 1 ? text : QString();
+  return n == 1 ? text.left(at) : text.mid(at + 3);
+}
+
+QString ReplaceAll(const QString& text, const QString& find, const QString& replacement) {
+  if (find.isEmpty()) return text;
+  QString out;
+  qsizetype from = 0;
+  for (;;) {
+    const qsizetype at = text.indexOf(find, from);
+    if (at < 0) break;
+    out += QStringView(text).mid(from, at - from);
+    out += replacement;
+    from = at + find.size();
+  }
+  out += QStringView(text).mid(from);
+  return out;
+}
+
+QString NextListItem(QString& list) {
+  const qsizetype at = list.indexOf(';');
+  if (at < 0) {
+    QString item = list;
+    list.clear();
+    return item;
+  }
+  QString item = list.left(at);
+  list.remove(0, at + 1);
+  return item;
+}
+
+QString FolderOfPath(const QString& path) {
+  const qsizetype at = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
+  return at < 0 ? QString() : path.left(at);
+}
+
+int BeziehungSuchen(const Genogram& g, qint32 id1, qint32 id2, PartnershipRecord& out) {
+  const auto& t = g.store.partnerships;
+  for (int i = 1; i <= t.count(); ++i) {
+    const PartnershipRecord& p = t.at(i);
+    out = p;
+    const qint32 a = p.Person1.toLong();
+    const qint32 b = p.Person2.toLong();
+    if ((a == id1 && b == id2) || (a == id2 && b == id1)) return i;
+  }
+  return 0;
+}
+
+int ElternschaftSuchen(const Genogram& g, qint32 childId, qint32 partnershipId,
+                       ParenthoodRecord& out) {
+  const auto& t = g.store.parenthoods;
+  for (int i = 1; i <= t.count(); ++i) {
+    const ParenthoodRecord& e = t.at(i);
+    out = e;
+    if (e.Child.toLong() == childId && e.Partnership.toLong() == partnershipId) return i;
+  }
+  return 0;
+}
+
+bool Zwillingfinden(Genogram& g, qint32 child1, qint32 child2) {
+  const auto& t = g.store.parenthoods;
+  for (const ParenthoodRecord& e2 : t) {
+    if (e2.Child.toLong() != child2) continue;
+    for (const ParenthoodRecord& e1 : t) {
+      if (e1.Child.toLong() == child1 && e1.Partnership.toLong() == e2.Partnership.toLong()) {
+        g.CurrentParenthood = e2;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void KnotenBerechnen(PartnershipRecord& p, const LayoutSettings& layout) {
+  const double x1 = p.X1.toDouble(), x2 = p.X2.toDouble();
+  p.AnchorX = Variant::real(x1 + (x2 - x1) / 2);
+  if (layout.PartnerLineBelow != 0) {
+    p.AnchorY = Variant::real(max(p.Y1.toDouble() + 300 * p.Size1.toDouble(),
+                                  p.Y2.toDouble() + 300 * p.Size2.toDouble()) +
+                              layout.GridSize / 2);
+  } else {
+    p.AnchorY = Variant::real(max(p.Y1.toDouble(), p.Y2.toDouble()) + 900);
+  }
+}
+
+void x1x2Berechnen(Genogram& g) {
+  // Keyed by Id rather than a fixed table, so any Id is handled.
+  std::unordered_map<qint32, std::pair<Variant, Variant>> extents;
+  extents.reserve(std::size_t(g.PartnershipCount()));
+  for (const PartnershipRecord& p : g.store.partnerships)
+    extents.emplace(p.Id.toLong(), std::make_pair(p.X1, p.X2));
+  for (ParenthoodRecord& e : g.store.parenthoods) {
+    auto it = extents.find(e.Partnership.toLong());
+    if (it == extents.end()) {
+      e.ParentX1 = Variant();
+      e.ParentX2 = Variant();
+    } else {
+      e.ParentX1 = it->second.first;
+      e.ParentX2 = it->second.second;
+    }
+  }
+}
+
+void PersonVorbelegen(PersonRecord& p, const LayoutSettings& layout) {
+  p = PersonRecord{};
+  p.LineWidth = layout.DefaultPersonLineWidth;
+  p.ForeColor = Variant::longValue(layout.DefaultPersonForeColor.toLong());
+  p.FillColor = Variant::longValue(layout.DefaultPersonFillColor.toLong());
+  p.PicturePlacement = layout.DefaultPicturePlacement;
+  p.SecondColor = Variant::longValue(layout.DefaultSecondColor.toLong());
+}
+
+void BeziehungVorbelegen(Genogram& g, PartnershipRecord& p, const PersonRecord& a,
+                         const PersonRecord& b) {
+  p = PartnershipRecord{};
+  p.Id = g.store.NextPartnershipId;
+  g.store.NextPartnershipId = Variant::counter(qint64(g.store.NextPartnershipId.toLong()) + 1);
+  p.Person1 = Variant::longValue(a.Id);
+  p.Person2 = Variant::longValue(b.Id);
+  p.X1 = Variant::real(a.X);
+  p.Y1 = Variant::real(a.Y);
+  p.Size1 = Variant::real(a.Size);
+  p.X2 = Variant::real(b.X);
+  p.Y2 = Variant::real(b.Y);
+  p.Size2 = Variant::real(b.Size);
+  p.ForeColor = Variant::longValue(g.layout.DefaultPartnerLineColor.toLong());
+  p.LineWidth = g.layout.DefaultPartnerLineWidth;
+  p.ArrowColor = Variant::longValue(g.layout.DefaultArrowColor.toLong());
+  p.ArrowWidth = g.layout.DefaultArrowWidth;
+  KnotenBerechnen(p, g.layout);
+}
+
+void ElternschaftVorbelegen(ParenthoodRecord& e, const LayoutSettings& layout) {
+  e = ParenthoodRecord{};
+  e.ForeColor = Variant::longValue(layout.DefaultChildLineColor.toLong());
+  e.LineWidth = layout.DefaultChildLineWidth;
+}
+
+QString childCountsText(int parenthoods, int hinted) {
+  return QStringLiteral("%1#%2")
+      .arg(qBound(0, parenthoods, 999), 3, 10, QLatin1Char('0'))
+      .arg(qBound(0, hinted, 999), 3, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,98 @@
+#include "files/cli_tools.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "files/document_file.h"
+#include "files/json_dump.h"
+#include "files/layout_config.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+
+namespace {
+
+// Messages of the command line go to stderr instead of message boxes.
+class StderrPrompts : public SilentPrompts {
+ public:
+  explicit StderrPrompts(QTextStream& err) : err_(err) {}
+  PromptAnswer message(const PromptMessage& m) override {
+    err_ << m.text << Qt::endl;
+    return PromptAnswer::Ok;
+  }
+
+ private:
+  QTextStream& err_;
+};
+
+QString usage() {
+  return QCoreApplication::translate(
+      "CommandLine",
+      "Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]\n"
+      "        kinscribe --dump DATEI            Dokument als JSON ausgeben\n"
+      "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln\n"
+      "        kinscribe --lang de|en             Sprache der Meldungen\n"
+      "        kinscribe --help | --version\n");
+}
+
+}  // namespace
+
+int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream& err) {
+  QStringList args = argsIn;
+  bool any = false;
+  // --lang first: it decides the language of every later message.
+  for (int i = 0; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--lang")) {
+      any = true;
+      if (i + 1 >= args.size() ||
+          (args[i + 1] != QLatin1String("de") && args[i + 1] != QLatin1String("en"))) {
+        err << usage();
+        return 2;
+      }
+      setLanguage(args[i + 1] == QLatin1String("en") ? Language::English : Language::German);
+      args.remove(i, 2);
+      --i;
+    }
+  }
+  if (args.isEmpty()) return any ? 0 : -1;
+  const QString& op = args[0];
+  if (op == QLatin1String("--help") || op == QLatin1String("-h")) {
+    out << usage();
+    return 0;
+  }
+  if (op == QLatin1String("--version")) {
+    out << "Kinscribe " << KINSCRIBE_VERSION << ", " << kVersionString << Qt::endl;
+    return 0;
+  }
+  if (!op.startsWith(QLatin1String("--"))) return -1;
+
+  StderrPrompts prompts(err);
+  Genogram g(&prompts);
+  g.programFolder = programFolder();
+  LayoutInitialisieren(g);
+
+  if (op == QLatin1String("--dump") && args.size() == 2) {
+    QFile f(args[1]);
+    ReadFailure failure;
+    DocumentData d;
+    if (!f.open(QIODevice::ReadOnly)) {
+      failure.kind = ReadFailure::CannotOpen;
+    } else {
+      parseDocument(f.readAll(), g.layout, currentLanguage(), d, failure);
+    }
+    if (failure.kind != ReadFailure::None) {
+      err << readFailureMessage(failure).text << Qt::endl;
+      return 1;
+    }
+    out.flush();
+    QFile stdoutFile;
+    stdoutFile.open(stdout, QIODevice::WriteOnly);
+    stdoutFile.write(documentToJson(d));
+    return 0;
+  }
+  if (op == QLatin1String("--convert") && args.size() == 3) {
+    if (!DateiÖffnen(g, args[1])) return 1;
+    return DateiSpeichern(g, args[2]) ? 0 : 1;
+  }
+  err << usage();
+  return 2;
+}

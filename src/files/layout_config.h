@@ -1,0 +1,20 @@
+#pragma once
+// The layout in force and its two copies of kins.cfg: the factory copy in the
+// program folder and the user's own copy in the user's configuration folder
+// (~/.config/Kinscribe/kins.cfg on Linux).
+#include <QString>
+
+class Genogram;
+
+QString factoryLayoutPath(const QString& programFolder);
+QString userLayoutPath();
+
+// Factory copy, else the defaults of the interface language; then the user
+// copy when it is valid; then the line defaults; then the window follows.
+void LayoutInitialisieren(Genogram& g);
+// "Layout speichern": the layout in force into the user copy. Errors are
+// absorbed.
+void layoutSpeichern(const Genogram& g);
+// "Layout wiederherstellen": the user copy, when valid, becomes the layout in
+// force; the window follows and redraws.
+void layoutWiederherstellen(Genogram& g);

@@ -1,0 +1,46 @@
+#pragma once
+// Every message box, question, input box and file dialog goes through this
+// seam: the editor shows real dialogs, tests answer from a script.
+#include <QString>
+#include <QStringList>
+
+enum class PromptIcon { None, Information, Warning, Error, Question };
+enum class PromptButtons { Ok, YesNo, YesNoCancel, OkCancel };
+enum class PromptAnswer { Ok, Cancel, Yes, No };
+
+struct PromptMessage {
+  QString text;
+  QString caption;
+  PromptIcon icon = PromptIcon::None;
+  PromptButtons buttons = PromptButtons::Ok;
+};
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  virtual PromptAnswer message(const PromptMessage& m) = 0;
+  // Returns false when cancelled.
+  virtual bool input(const QString& prompt, const QString& caption, const QString& proposal,
+                     QString* answer) = 0;
+  // The filter is in the "Description|pattern|Description|pattern" form.
+  // Returns an empty string when cancelled.
+  virtual QString openFile(const QString& caption, const QString& filter, const QString& dir) = 0;
+  virtual QString saveFile(const QString& caption, const QString& filter,
+                           const QString& proposal) = 0;
+  virtual QString chooseFolder(const QString& caption, const QString& start) = 0;
+};
+
+// Answers nothing and shows nothing: for command-line runs that report
+// errors themselves.
+class SilentPrompts : public Prompts {
+ public:
+  PromptAnswer message(const PromptMessage& m) override {
+    messages.append(m.text);
+    return PromptAnswer::Cancel;
+  }
+  bool input(const QString&, const QString&, const QString&, QString*) override { return false; }
+  QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+  QString chooseFolder(const QString&, const QString&) override { return {}; }
+  QStringList messages;
+};

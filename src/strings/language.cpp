@@ -1,0 +1,43 @@
+#include "strings/language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+Language g_language = Language::German;
+std::unique_ptr<QTranslator> g_translator;
+}  // namespace
+
+void setLanguage(Language lang) {
+  g_language = lang;
+  if (g_translator) {
+    QCoreApplication::removeTranslator(g_translator.get());
+    g_translator.reset();
+  }
+  if (lang == Language::English) {
+    auto t = std::make_unique<QTranslator>();
+    if (t->load(QStringLiteral(":/i18n/kinscribe_en.qm"))) {
+      QCoreApplication::installTranslator(t.get());
+      g_translator = std::move(t);
+    }
+  }
+}
+
+Language currentLanguage() { return g_language; }
+
+QString languageSettingValue(Language lang) {
+  return lang == Language::English ? QStringLiteral("Englisch") : QStringLiteral("Deutsch");
+}
+
+bool parseLanguageSetting(const QString& value, Language* out) {
+  if (value == QLatin1String("Deutsch")) {
+    *out = Language::German;
+    return true;
+  }
+  if (value == QLatin1String("Englisch")) {
+    *out = Language::English;
+    return true;
+  }
+  return false;
+}
