@@ -1,0 +1,42 @@
+#pragma once
+// A Prompts that answers from a script, in order, and records every question.
+#include <QList>
+#include <QStringList>
+
+#include "platform/prompts.h"
+
+class ScriptedPrompts : public Prompts {
+ public:
+  QList<PromptMessage> asked;
+  QList<PromptAnswer> answers;  // taken from the front; Ok when empty
+  QStringList inputs;           // answers of input boxes; cancel when empty
+  QStringList files;            // answers of file and folder dialogs; cancel when empty
+  QStringList fileDialogs;      // "open|caption|filter|dir" records
+
+  PromptAnswer message(const PromptMessage& m) override {
+    asked.append(m);
+    return answers.isEmpty() ? PromptAnswer::Ok : answers.takeFirst();
+  }
+  bool input(const QString& prompt, const QString& caption, const QString& proposal,
+             QString* answer) override {
+    PromptMessage m;
+    m.text = prompt;
+    m.caption = caption;
+    asked.append(m);
+    if (inputs.isEmpty()) return false;
+    *answer = inputs.takeFirst();
+    return true;
+  }
+  QString openFile(const QString& caption, const QString& filter, const QString& dir) override {
+    fileDialogs.append(QStringLiteral("open|%1|%2|%3").arg(caption, filter, dir));
+    return files.isEmpty() ? QString() : files.takeFirst();
+  }
+  QString saveFile(const QString& caption, const QString& filter, const QString& proposal) override {
+    fileDialogs.append(QStringLiteral("save|%1|%2|%3").arg(caption, filter, proposal));
+    return files.isEmpty() ? QString() : files.takeFirst();
+  }
+  QString chooseFolder(const QString& caption, const QString& start) override {
+    fileDialogs.append(QStringLiteral("folder|%1|%2").arg(caption, start));
+    return files.isEmpty() ? QString() : files.takeFirst();
+  }
+};
