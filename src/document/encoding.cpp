@@ -22,16 +22,16 @@ QString pastEnd() {
 
 }  // namespace
 
-QByteArray toWindows1252(const QString& text) {
-  QByteArray out;
-  out.resize(text.size());
-  char* p = out.data();
+namespace {
+
+// Encodes into dst, which holds text.size() bytes.
+void encode1252(const QString& text, char* dst) {
   for (QChar c : text) {
     const char16_t u = c.unicode();
     char b = '?';
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
       b = char(u);
-    } else if (u >= 0x80 && u < 0xA0) {
+    } else if (u < 0xA0) {
       // C1 controls only survive where the code page leaves the byte unassigned.
       if (kHigh[u - 0x80] == 0) b = char(u);
     } else {
@@ -42,12 +42,29 @@ QByteArray toWindows1252(const QString& text) {
         }
       }
     }
-    *p++ = b;
+    *dst++ = b;
   }
+}
+
+}  // namespace
+
+QByteArray toWindows1252(const QString& text) {
+  QByteArray out(text.size(), Qt::Uninitialized);
+  encode1252(text, out.data());
   return out;
 }
 
 QString fromWindows1252(const char* data, qsizetype size) {
+  // Windows-1252 and Latin-1 differ only in 0x80..0x9F.
+  bool latin1 = true;
+  for (qsizetype i = 0; i < size; ++i) {
+    const auto b = static_cast<unsigned char>(data[i]);
+    if (b >= 0x80 && b < 0xA0) {
+      latin1 = false;
+      break;
+    }
+  }
+  if (latin1) return QString::fromLatin1(data, size);
   QString out(size, Qt::Uninitialized);
   QChar* q = out.data();
   for (qsizetype i = 0; i < size; ++i) {
@@ -120,10 +137,12 @@ void RecordWriter::raw(const void* p, int n) {
 }
 
 void RecordWriter::string(const QString& s) {
-  QByteArray b = toWindows1252(s.size() > 65535 ? s.left(65535) : s);
-  const quint16 n = quint16(b.size());
-  raw(&n, 2);
-  out_->append(b);
+  const qsizetype n = std::min<qsizetype>(s.size(), 65535);
+  const quint16 count = quint16(n);
+  raw(&count, 2);
+  const qsizetype at = out_->size();
+  out_->resize(at + n);
+  encode1252(n == s.size() ? s : s.left(n), out_->data() + at);
 }
 
 void RecordWriter::fixedChars(const QString& s, int width) {

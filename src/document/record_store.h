@@ -31,6 +31,14 @@ class RecordTable {
     return false;
   }
 
+  bool commit(int slot, R&& rec) {
+    if (slot == count() + 1 && !full()) {
+      records_.push_back(std::move(rec));
+      return true;
+    }
+    return commit(slot, static_cast<const R&>(rec));
+  }
+
   // The last record moves into the hole; Ids stay as they are.
   void remove(int slot) {
     if (slot < 1 || slot > count()) return;

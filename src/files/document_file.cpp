@@ -135,7 +135,7 @@ class DocumentParser {
       PersonRecord p = readPerson(v);
       p.Dimmed = Variant::integer(0);
       maxId = std::max<qint64>(maxId, p.Id);
-      s.persons.commit(i + 1, p);
+      s.persons.commit(i + 1, std::move(p));
     }
     s.NextPersonId = Variant::longValue(qint32(std::min<qint64>(maxId + 1, INT32_MAX)));
 
@@ -148,7 +148,7 @@ class DocumentParser {
       if (b.Size1.toDouble() < 0.1) b.Size1 = Variant::real(1);
       if (b.Size2.toDouble() < 0.1) b.Size2 = Variant::real(1);
       maxId = std::max<qint64>(maxId, b.Id.toLong());
-      s.partnerships.commit(i + 1, b);
+      s.partnerships.commit(i + 1, std::move(b));
     }
     s.NextPartnershipId = Variant::counter(maxId + 1);
 
@@ -163,7 +163,7 @@ class DocumentParser {
       e.Dimmed = Variant::integer(0);
       if (e.ChildSize.toDouble() < 0.1) e.ChildSize = Variant::real(1);
       maxId = std::max<qint64>(maxId, e.Id.toLong());
-      s.parenthoods.commit(i + 1, e);
+      s.parenthoods.commit(i + 1, std::move(e));
     }
     s.NextParenthoodId = Variant::counter(maxId + 1);
 
@@ -174,7 +174,7 @@ class DocumentParser {
       CommentRecord c;
       decodeValue(r_, c);
       maxId = std::max<qint64>(maxId, c.Id.toLong());
-      s.comments.commit(i + 1, c);
+      s.comments.commit(i + 1, std::move(c));
     }
     s.NextCommentId = Variant::counter(maxId + 1);
 
@@ -182,7 +182,7 @@ class DocumentParser {
     for (int i = 0; i < lines; ++i) {
       LineRecord l;
       decodeValue(r_, l);
-      s.lines.commit(i + 1, l);
+      s.lines.commit(i + 1, std::move(l));
     }
   }
 
@@ -198,11 +198,11 @@ class DocumentParser {
 
   PersonRecord readPerson(int v) {
     PersonRecord p;
-    PersonVorbelegen(p, d_.layout);
     if (v >= 210) {
-      decodeValue(r_, p);
+      decodeValue(r_, p);  // every field is in the file
       return p;
     }
+    PersonVorbelegen(p, d_.layout);
     if (v >= 200) {
       decodeLeadingFields(r_, p, v >= 204 ? 31 : 28);
       p.SecondColor = Variant::longValue(rgb(128, 128, 128));
@@ -345,12 +345,9 @@ bool parseDocument(const QByteArray& bytes, const LayoutSettings& current, Langu
 namespace {
 
 template <class Table>
-void writeUndimmed(RecordWriter& w, const Table& t, int& written) {
-  for (const auto& rec : t) {
-    if (rec.Dimmed.toDouble() != 0) continue;
-    encodeValue(w, rec);
-    ++written;
-  }
+void writeUndimmed(RecordWriter& w, const Table& t) {
+  for (const auto& rec : t)
+    if (rec.Dimmed.toDouble() == 0) encodeValue(w, rec);
 }
 
 template <class Table>
@@ -367,10 +364,14 @@ struct DocumentView {
   const Variant& SymbolScale;
 };
 
+template <class Table>
+int undimmedCount(const Table& t) {
+  int n = 0;
+  for (const auto& rec : t) n += rec.Dimmed.toDouble() == 0;
+  return n;
+}
+
 QByteArray serialize(const DocumentView& d) {
-  QByteArray body;
-  RecordWriter w(&body);
-  int persons = 0, partnerships = 0, parenthoods = 0;
   // The index person is stored as its position among the persons written.
   qint16 central = 0;
   {
@@ -383,31 +384,30 @@ QByteArray serialize(const DocumentView& d) {
       if (slot == d.CentralPerson) central = qint16(position);
     }
   }
-  writeUndimmed(w, d.store.persons, persons);
-  writeUndimmed(w, d.store.partnerships, partnerships);
-  writeUndimmed(w, d.store.parenthoods, parenthoods);
+  QByteArray out;
+  out.reserve(4096 + 320 * qsizetype(d.store.persons.count() + d.store.partnerships.count()) +
+              96 * qsizetype(d.store.parenthoods.count() + d.store.comments.count()));
+  RecordWriter w(&out);
+  w.variant(Variant::string(QString::fromLatin1(kFormatTag)));
+  w.variant(Variant::string(QString::fromLatin1(kVersionString)));
+  w.integer(qint16(undimmedCount(d.store.persons)));
+  w.integer(qint16(undimmedCount(d.store.partnerships)));
+  w.integer(qint16(undimmedCount(d.store.parenthoods)));
+  w.integer(qint16(d.store.comments.count()));
+  w.integer(qint16(d.store.lines.count()));
+  encodeValue(w, d.Title);
+  encodeValue(w, d.Subtitle);
+  encodeValue(w, d.DateItem);
+  encodeValue(w, d.Author);
+  encodeValue(w, d.layout);
+  w.integer(central);
+  w.variant(d.ZoomSetting);
+  w.variant(d.SymbolScale);
+  writeUndimmed(w, d.store.persons);
+  writeUndimmed(w, d.store.partnerships);
+  writeUndimmed(w, d.store.parenthoods);
   writeAll(w, d.store.comments);
   writeAll(w, d.store.lines);
-
-  QByteArray out;
-  out.reserve(body.size() + 4096);
-  RecordWriter h(&out);
-  h.variant(Variant::string(QString::fromLatin1(kFormatTag)));
-  h.variant(Variant::string(QString::fromLatin1(kVersionString)));
-  h.integer(qint16(persons));
-  h.integer(qint16(partnerships));
-  h.integer(qint16(parenthoods));
-  h.integer(qint16(d.store.comments.count()));
-  h.integer(qint16(d.store.lines.count()));
-  encodeValue(h, d.Title);
-  encodeValue(h, d.Subtitle);
-  encodeValue(h, d.DateItem);
-  encodeValue(h, d.Author);
-  encodeValue(h, d.layout);
-  h.integer(central);
-  h.variant(d.ZoomSetting);
-  h.variant(d.SymbolScale);
-  out.append(body);
   return out;
 }
 

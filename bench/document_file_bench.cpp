@@ -1,0 +1,87 @@
+// Reading and writing documents of 2,000 and 32,000 persons, in bytes per second.
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+#include "files/document_file.h"
+#include "genogram_generator.h"
+#include "platform/prompts.h"
+
+namespace {
+
+Genogram& generated(int persons) {
+  static std::map<int, std::unique_ptr<Genogram>> cache;
+  auto& g = cache[persons];
+  if (!g) {
+    g = std::make_unique<Genogram>();
+    generateGenogram(*g, persons, 42);
+  }
+  return *g;
+}
+
+void BM_SerializeDocument(benchmark::State& state) {
+  const Genogram& g = generated(int(state.range(0)));
+  qsizetype bytes = 0;
+  for (auto _ : state) {
+    const QByteArray out = serializeDocument(g);
+    bytes = out.size();
+    benchmark::DoNotOptimize(out.constData());
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.counters["file_bytes"] = double(bytes);
+}
+
+void BM_ParseDocument(benchmark::State& state) {
+  const Genogram& g = generated(int(state.range(0)));
+  const QByteArray bytes = serializeDocument(g);
+  for (auto _ : state) {
+    DocumentData d;
+    ReadFailure f;
+    if (!parseDocument(bytes, g.layout, Language::German, d, f)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(d.store.persons.count());
+  }
+  state.SetBytesProcessed(state.iterations() * bytes.size());
+  state.counters["file_bytes"] = double(bytes.size());
+}
+
+// The whole command: file on disk into the open document, and back to disk
+// with the flush that makes the save durable.
+void BM_DateiÖffnen(benchmark::State& state) {
+  Genogram& source = generated(int(state.range(0)));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.kns"));
+  SilentPrompts prompts;
+  source.setPrompts(&prompts);
+  DateiSpeichern(source, path);
+  const qint64 size = QFile(path).size();
+  Genogram g(&prompts);
+  for (auto _ : state) {
+    if (!DateiÖffnen(g, path)) state.SkipWithError("open failed");
+  }
+  state.SetBytesProcessed(state.iterations() * size);
+}
+
+void BM_DateiSpeichern(benchmark::State& state) {
+  Genogram& g = generated(int(state.range(0)));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.kns"));
+  SilentPrompts prompts;
+  g.setPrompts(&prompts);
+  qint64 size = 0;
+  for (auto _ : state) {
+    if (!DateiSpeichern(g, path)) state.SkipWithError("save failed");
+    state.PauseTiming();
+    size = QFile(path).size();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * size);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SerializeDocument)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDocument)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DateiÖffnen)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DateiSpeichern)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
