@@ -16,3 +16,30 @@ execute_process(COMMAND ${KINSCRIBE} --dump ${WORK}/junk.kns ERROR_VARIABLE err 
 if(NOT rc EQUAL 1 OR NOT err MATCHES "Ungültiges Dateiformat oder falsche Programmversion.")
   message(FATAL_ERROR "--dump of junk: ${rc} ${err}")
 endif()
+
+# An old document converts to the current version; --dump shows both.
+execute_process(COMMAND ${MAKE_SAMPLES} ${WORK}/samples RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "making samples: ${rc}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --dump ${WORK}/samples/document/v150_12.kns
+  OUTPUT_VARIABLE old RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT old MATCHES "\"version\": 150," OR NOT old MATCHES "\"persons\": \\[{\"Id\": 1,")
+  message(FATAL_ERROR "--dump of version 1.50: ${rc} ${old}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/samples/document/v150_12.kns ${WORK}/new.kns
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--convert: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --dump ${WORK}/new.kns OUTPUT_VARIABLE new RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT new MATCHES "\"version\": 210," OR NOT new MATCHES "\"DateItem\": {[^}]*\"Text\": \"Datum\"")
+  message(FATAL_ERROR "--dump after --convert: ${rc} ${new}")
+endif()
+# The converted file is written as version 2.10 and reads back to the same bytes.
+execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/new.kns ${WORK}/again.kns RESULT_VARIABLE rc)
+file(SHA256 ${WORK}/new.kns a)
+file(SHA256 ${WORK}/again.kns b)
+if(NOT rc EQUAL 0 OR NOT a STREQUAL b)
+  message(FATAL_ERROR "a version 2.10 file did not survive reading and writing unchanged")
+endif()
