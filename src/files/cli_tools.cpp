@@ -8,6 +8,7 @@
 #include "files/layout_config.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "render/export.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ QString usage() {
       "Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]\n"
       "        kinscribe --dump DATEI            Dokument als JSON ausgeben\n"
       "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln\n"
+      "        kinscribe --export AUS EIN         Zeichnung als .png, .pdf oder .svg ausgeben\n"
       "        kinscribe --lang de|en             Sprache der Meldungen\n"
       "        kinscribe --help | --version\n");
 }
@@ -87,6 +89,15 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
     QFile stdoutFile;
     stdoutFile.open(stdout, QIODevice::WriteOnly);
     stdoutFile.write(documentToJson(d));
+    return 0;
+  }
+  if (op == QLatin1String("--export") && args.size() == 3) {
+    if (!DateiÖffnen(g, args[2])) return 1;
+    QString error;
+    if (!exportDrawing(g, args[1], &error)) {
+      err << error << Qt::endl;
+      return 1;
+    }
     return 0;
   }
   if (op == QLatin1String("--convert") && args.size() == 3) {

@@ -1,0 +1,166 @@
+#include "render/export.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "document/genogram.h"
+#include "render/scene.h"
+#include "render/view_state.h"
+
+namespace {
+
+// Exports show the drawing at 100 % zoom.
+constexpr double kExportZoom = 1 / 1.2;
+constexpr double kTwipsPerPixel = 15;
+
+double scaleOf(const Genogram& g) {
+  const double s = g.SymbolScale.toDouble();
+  return s > 0 ? s : 1.8;
+}
+
+// Collects the extent of everything drawn, measuring text like the window.
+class BoundsSurface : public DrawingSurface {
+ public:
+  BoundsSurface(double viewFactor, double pixelsPerUnit)
+      : vf_(viewFactor), ppu_(pixelsPerUnit), device_(1, 1, QImage::Format_RGB32) {}
+  QRectF bounds;
+
+  void Cls() override {}
+  void Line(double x1, double y1, double x2, double y2, std::optional<qint32>, LineMode) override {
+    add(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+  }
+  void Circle(double x, double y, double r, std::optional<qint32>) override {
+    add(QRectF(x - r, y - r, 2 * r, 2 * r));
+  }
+  void Print(const QString& text) override {
+    add(QRectF(CurrentX, CurrentY, TextWidth(text), TextHeight(text)));
+    CurrentX = ScaleLeft;
+    CurrentY += TextHeight(text);
+  }
+  double TextWidth(const QString& text) override { return metrics().horizontalAdvance(text) * kTwipsPerPixel / vf_; }
+  double TextHeight(const QString&) override { return metrics().height() * kTwipsPerPixel / vf_; }
+  void PaintPicture(const QImage&, double x, double y, double w, double h) override {
+    add(QRectF(x, y, w, h).normalized());
+  }
+  void Polygon(const QVector<QPointF>& pts) override {
+    for (const QPointF& p : pts) add(QRectF(p / ppu_, QSizeF(0.01, 0.01)));
+  }
+  void Polyline(const QVector<QPointF>& pts) override { Polygon(pts); }
+  void Ellipse(const QRectF& box) override { add(QRectF(box.topLeft() / ppu_, box.bottomRight() / ppu_)); }
+  void Pie(const QRectF& box, const QPointF&, const QPointF&) override { Ellipse(box); }
+
+ private:
+  void add(const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
+  QFontMetricsF metrics() {
+    QFont f(FontName);
+    f.setPointSizeF(std::max(0.1, FontSize));
+    f.setBold(FontBold);
+    f.setItalic(FontItalic);
+    return QFontMetricsF(f, &device_);
+  }
+  double vf_, ppu_;
+  QImage device_;
+};
+
+ViewState baseView(const Genogram& g) {
+  ViewState v;
+  const double s = scaleOf(g);
+  v.Zoom = kExportZoom;
+  v.ViewFactor = kExportZoom * s;
+  v.TitleTop = 400 / s;
+  v.PrinterScale = s;
+  v.PixelsPerUnit = v.ViewFactor / kTwipsPerPixel;
+  return v;
+}
+
+}  // namespace
+
+QRectF drawingBounds(Genogram& g) {
+  ViewState v = baseView(g);
+  v.ScaleLeft = v.ScaleTop = -1e7;
+  v.ScaleWidth = v.ScaleHeight = 2e7;
+  v.PixelOffsetX = v.PixelOffsetY = 0;
+  BoundsSurface b(v.ViewFactor, v.PixelsPerUnit);
+  b.ScaleLeft = v.ScaleLeft;
+  b.ScaleTop = v.ScaleTop;
+  b.ScaleWidth = v.ScaleWidth;
+  b.ScaleHeight = v.ScaleHeight;
+  draw(g, v, b);
+  if (b.bounds.isNull()) return QRectF(-3000, 0, 6000, 3000);
+  return b.bounds.adjusted(-300, -300, 300, 300);
+}
+
+ViewState exportView(Genogram& g, const QRectF& area) {
+  ViewState v = baseView(g);
+  v.ScaleLeft = area.left();
+  v.ScaleTop = area.top();
+  v.ScaleWidth = area.width();
+  v.ScaleHeight = area.height();
+  v.PixelOffsetX = -v.ScaleLeft * v.PixelsPerUnit;
+  v.PixelOffsetY = -v.ScaleTop * v.PixelsPerUnit;
+  return v;
+}
+
+bool exportDrawing(Genogram& g, const QString& path, QString* error) {
+  const QString ext = QFileInfo(path).suffix().toLower();
+  const QRectF area = drawingBounds(g);
+  const ViewState v = exportView(g, area);
+  const double wPx = area.width() * v.PixelsPerUnit, hPx = area.height() * v.PixelsPerUnit;
+  auto fail = [&](const QString& msg) {
+    if (error) *error = msg;
+    return false;
+  };
+  auto render = [&](QPaintDevice* device, bool fillWhite) {
+    QPainter painter(device);
+    PainterSurface s(&painter, device);
+    s.ScaleLeft = v.ScaleLeft;
+    s.ScaleTop = v.ScaleTop;
+    s.ScaleWidth = v.ScaleWidth;
+    s.ScaleHeight = v.ScaleHeight;
+    if (fillWhite) s.Cls();
+    draw(g, v, s);
+    return painter.end();
+  };
+
+  if (ext == QLatin1String("png")) {
+    // Twice the window resolution, but no side beyond 16000 pixels.
+    double scale = 2;
+    scale = std::min(scale, 16000 / std::max(wPx, hPx));
+    QImage img(std::max(1, int(std::ceil(wPx * scale))), std::max(1, int(std::ceil(hPx * scale))),
+               QImage::Format_RGB32);
+    if (img.isNull()) return fail(QCoreApplication::translate("CommandLine", "Das Bild ist zu groß."));
+    const int dpm = int(std::lround(96 * scale / 0.0254));
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    render(&img, true);
+    if (!img.save(path, "PNG")) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    return true;
+  }
+  if (ext == QLatin1String("pdf")) {
+    QPdfWriter pdf(path);
+    pdf.setResolution(600);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(QPageSize(QSizeF(wPx / 96 * 72, hPx / 96 * 72), QPageSize::Point));
+    pdf.setTitle(g.Title.Text);
+    pdf.setCreator(QStringLiteral("Kinscribe"));
+    if (!render(&pdf, false)) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    return QFileInfo(path).size() > 0 ? true : fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+  }
+  if (ext == QLatin1String("svg")) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setResolution(96);
+    svg.setSize(QSize(int(std::ceil(wPx)), int(std::ceil(hPx))));
+    svg.setViewBox(QRect(0, 0, int(std::ceil(wPx)), int(std::ceil(hPx))));
+    svg.setTitle(g.Title.Text);
+    if (!render(&svg, true)) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    return QFileInfo(path).size() > 0 ? true : fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+  }
+  return fail(QCoreApplication::translate("CommandLine", "Unbekanntes Ausgabeformat: %1").arg(path));
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The whole drawing as the metafile scene driver draws it (no sheets, no
+// title placeholders) into a PNG, PDF or SVG file, without a window.
+#include <QRectF>
+#include <QString>
+
+class Genogram;
+struct ViewState;
+
+// Writes the drawing to `path`; the extension (.png, .pdf, .svg) picks the
+// format. On failure returns false with a message in *error.
+bool exportDrawing(Genogram& g, const QString& path, QString* error);
+
+// The area the drawing covers, in document units, at the export zoom, and
+// the view that shows exactly that area.
+QRectF drawingBounds(Genogram& g);
+ViewState exportView(Genogram& g, const QRectF& area);

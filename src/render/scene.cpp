@@ -1,0 +1,105 @@
+#include "render/scene.h"
+
+#include "document/genogram.h"
+#include "render/renderers.h"
+
+namespace {
+bool dimmed(const Variant& v) { return v.toLong() != 0; }
+}  // namespace
+
+void drawScene(RenderContext& c) {
+  Genogram& g = c.g;
+  DrawingSurface& S = c.s;
+  const TargetRules& R = c.rules;
+  const int mode = g.layout.ArrowMode;
+  S.DrawWidth = 1;
+  S.DrawStyle = 0;
+  S.FontTransparent = R.isWindow();
+
+  if (R.isPrinter()) {
+    if (R.dx == 0 && R.dy == 0) drawTitleBlock(c);
+    if (mode != 3) {
+      for (const ParenthoodRecord& e : g.store.parenthoods)
+        if (!dimmed(e.Dimmed)) drawParenthood(c, e);
+      for (const PartnershipRecord& p : g.store.partnerships)
+        if (!dimmed(p.Dimmed)) drawPartnership(c, p);
+    }
+    drawPrinterImprint(c);
+    int slot = 0;
+    for (const PersonRecord& p : g.store.persons) {
+      ++slot;
+      if (!dimmed(p.Dimmed)) drawPersonSymbolAndLabels(c, slot, p);
+    }
+    for (const PersonRecord& p : g.store.persons)
+      if (!dimmed(p.Dimmed)) drawPersonPicture(c, p);
+    if (mode != 0)
+      for (const PartnershipRecord& p : g.store.partnerships)
+        if (!dimmed(p.Dimmed)) drawArrow(c, p);
+  } else {
+    if (R.isWindow()) {
+      S.Cls();
+      if (c.v.PrinterInstalled) drawSheets(c);
+    }
+    drawTitleBlock(c);
+    S.ForeColor = kLightGrey;
+    if (mode != 3) {
+      for (const ParenthoodRecord& e : g.store.parenthoods)
+        if (dimmed(e.Dimmed) || mode == 1) drawParenthood(c, e);
+      for (const PartnershipRecord& p : g.store.partnerships)
+        if (dimmed(p.Dimmed) || mode == 1) drawPartnership(c, p);
+    }
+    int slot = 0;
+    for (const PersonRecord& p : g.store.persons) {
+      ++slot;
+      if (dimmed(p.Dimmed)) drawPersonSymbolAndLabels(c, slot, p);
+    }
+    S.ForeColor = kBlack;
+    if (mode != 3 && mode != 1) {
+      for (const ParenthoodRecord& e : g.store.parenthoods)
+        if (!dimmed(e.Dimmed)) drawParenthood(c, e);
+      for (const PartnershipRecord& p : g.store.partnerships)
+        if (!dimmed(p.Dimmed)) drawPartnership(c, p);
+    }
+    slot = 0;
+    for (const PersonRecord& p : g.store.persons) {
+      ++slot;
+      if (!dimmed(p.Dimmed)) drawPersonSymbolAndLabels(c, slot, p);
+    }
+    for (const PersonRecord& p : g.store.persons)
+      if (!dimmed(p.Dimmed)) drawPersonPicture(c, p);
+    if (mode != 0)
+      for (const PartnershipRecord& p : g.store.partnerships) drawArrow(c, p);
+  }
+  for (const LineRecord& l : g.store.lines) drawFreeLine(c, l);
+  if (g.layout.CommentDisplay & 2)
+    for (const CommentRecord& k : g.store.comments) drawComment(c, k);
+  S.DrawWidth = 1;
+  S.DrawStyle = 0;
+}
+
+void Zeichnen(Genogram& g, const ViewState& v, DrawingSurface& s) {
+  RenderContext c = makeContext(g, v, s, windowRules(v));
+  drawScene(c);
+}
+
+void draw(Genogram& g, const ViewState& v, DrawingSurface& s) {
+  RenderContext c = makeContext(g, v, s, metafileRules(v));
+  drawScene(c);
+}
+
+void PrinterZeichnen(Genogram& g, const ViewState& v, DrawingSurface& s, double pixelsPerUnitX,
+                     double pixelsPerUnitY, double dx, double dy, bool imprint) {
+  const double scale = g.SymbolScale.toDouble() > 0 ? g.SymbolScale.toDouble() : 1.8;
+  TargetRules r = printerRules(v, scale, pixelsPerUnitX, pixelsPerUnitY, dx, dy);
+  r.imprint = imprint;
+  RenderContext c = makeContext(g, v, s, r);
+  drawScene(c);
+}
+
+bool canSelectAll(const Genogram& g) { return g.PersonCount() > 0 || g.CommentCount() > 0; }
+
+QPointF sheetOffset(const ViewState& v, double symbolScale, int sheet) {
+  const SheetGeometry sg = sheetGeometry(v, symbolScale);
+  const int col = (sheet - 1) % 3, row = (sheet - 1) / 3;
+  return QPointF((1 - col) * sg.Pw, -row * sg.Ph);
+}

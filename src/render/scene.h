@@ -1,0 +1,23 @@
+#pragma once
+// The scene drivers: the whole genogram in its fixed order on the window
+// (Zeichnen), on a printer page (PrinterZeichnen) and into a metafile or an
+// export file (draw).
+#include "render/render_context.h"
+
+class Genogram;
+
+void Zeichnen(Genogram& g, const ViewState& v, DrawingSurface& s);
+void draw(Genogram& g, const ViewState& v, DrawingSurface& s);
+// One printer page: printable area mapped to the middle sheet of the upper
+// row, objects shifted by the sheet offset (dx, dy).
+void PrinterZeichnen(Genogram& g, const ViewState& v, DrawingSurface& s, double pixelsPerUnitX,
+                     double pixelsPerUnitY, double dx, double dy, bool imprint);
+
+// The scene in its fixed order with the given rules.
+void drawScene(RenderContext& c);
+
+// "&Alles auswählen" is available exactly when there is a person or a comment.
+bool canSelectAll(const Genogram& g);
+
+// Sheet offset of sheet n (1..6).
+QPointF sheetOffset(const ViewState& v, double symbolScale, int sheet);

@@ -1,0 +1,149 @@
+#include "strings/date_rules.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+int fullYear(const QString& digits) {
+  const int y = digits.toInt();
+  if (digits.size() <= 2) return y < 30 ? 2000 + y : 1900 + y;
+  return y;
+}
+
+std::optional<QDate> makeDate(int y, int m, int d) {
+  if (y < 100 || y > 9999) return std::nullopt;
+  QDate date(y, m, d);
+  if (!date.isValid()) return std::nullopt;
+  return date;
+}
+
+// Month names of both languages, full and abbreviated; 0 when unknown.
+int monthFromName(QString name) {
+  name = name.toLower();
+  if (name.endsWith('.')) name.chop(1);
+  static const char* const german[] = {"januar", "februar", "märz", "april", "mai", "juni",
+                                       "juli", "august", "september", "oktober", "november",
+                                       "dezember"};
+  static const char* const english[] = {"january", "february", "march", "april", "may", "june",
+                                        "july", "august", "september", "october", "november",
+                                        "december"};
+  for (int i = 0; i < 12; ++i) {
+    const QString g = QString::fromUtf8(german[i]);
+    const QString e = QString::fromUtf8(english[i]);
+    if (name == g || name == e) return i + 1;
+    if (name.size() >= 3 && (g.startsWith(name) || e.startsWith(name))) return i + 1;
+  }
+  if (name == QLatin1String("mrz")) return 3;
+  return 0;
+}
+
+}  // namespace
+
+std::optional<QDate> parseDateText(const QString& textIn, Language lang) {
+  const QString text = textIn.trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+  static const QRegularExpression dotted(
+      QStringLiteral("^(\\d{1,2})\\.\\s*(\\d{1,2})\\.\\s*(\\d{2}|\\d{4})$"));
+  static const QRegularExpression slashed(
+      QStringLiteral("^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{2}|\\d{4})$"));
+  static const QRegularExpression dayMonthName(
+      QStringLiteral("^(\\d{1,2})\\.?[\\s-]*([^\\d\\s,.-]+\\.?)[\\s-]*(\\d{2}|\\d{4})$"));
+  static const QRegularExpression monthNameDay(
+      QStringLiteral("^([^\\d\\s,.-]+\\.?)\\s*(\\d{1,2}),?\\s+(\\d{2}|\\d{4})$"));
+
+  QRegularExpressionMatch m = iso.match(text);
+  if (m.hasMatch()) return makeDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  m = dotted.match(text);
+  if (m.hasMatch())
+    return makeDate(fullYear(m.captured(3)), m.captured(2).toInt(), m.captured(1).toInt());
+  m = slashed.match(text);
+  if (m.hasMatch()) {
+    const int a = m.captured(1).toInt();
+    const int b = m.captured(2).toInt();
+    // English writes the month first, German the day.
+    if (lang == Language::English) return makeDate(fullYear(m.captured(3)), a, b);
+    return makeDate(fullYear(m.captured(3)), b, a);
+  }
+  m = dayMonthName.match(text);
+  if (m.hasMatch()) {
+    const int month = monthFromName(m.captured(2));
+    if (month) return makeDate(fullYear(m.captured(3)), month, m.captured(1).toInt());
+    return std::nullopt;
+  }
+  m = monthNameDay.match(text);
+  if (m.hasMatch()) {
+    const int month = monthFromName(m.captured(1));
+    if (month) return makeDate(fullYear(m.captured(3)), month, m.captured(2).toInt());
+  }
+  return std::nullopt;
+}
+
+std::optional<QDate> parseDateText(const QString& text) {
+  return parseDateText(text, currentLanguage());
+}
+
+double leadingNumber(const QString& text) {
+  int i = 0;
+  const int n = int(text.size());
+  while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+  const int start = i;
+  if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+  while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i;
+  }
+  bool ok = false;
+  const double v = text.mid(start, i - start).toDouble(&ok);
+  return ok ? v : 0;
+}
+
+bool isNumberText(const QString& text) {
+  bool ok = false;
+  text.trimmed().toDouble(&ok);
+  return ok;
+}
+
+QString dateForDisplay(const QString& text, bool yearsOnly) {
+  if (!yearsOnly) return text;
+  const auto d = parseDateText(text);
+  return d ? QString::number(d->year()).rightJustified(4, '0') : text;
+}
+
+QDate referenceDate(const QString& dateItemText, const QDate& today) {
+  const auto d = parseDateText(dateItemText);
+  return d ? *d : today;
+}
+
+bool NichtZurück(const QString& died, const QDate& reference) {
+  if (died.isEmpty()) return false;
+  if (const auto d = parseDateText(died)) return !(reference < *d);
+  if (isNumberText(died)) return reference.year() >= died.trimmed().toDouble();
+  return true;
+}
+
+int ageInYears(const QString& born, const QString& died, const QDate& reference) {
+  QDate r = reference;
+  const auto deathDate = parseDateText(died);
+  if (deathDate && *deathDate < r) {
+    r = *deathDate;
+  } else if (!deathDate) {
+    const double v = leadingNumber(died);
+    if (v > 0 && v < r.year()) {
+      const int year = int(v);
+      QDate moved(year, r.month(), r.day());
+      // 29 February of a year without it becomes 28 February.
+      if (!moved.isValid()) moved = QDate(year, r.month(), r.day() - 1);
+      if (moved.isValid()) r = moved;
+    }
+  }
+  if (const auto b = parseDateText(born)) {
+    int age = r.year() - b->year();
+    if (32 * r.month() + r.day() < 32 * b->month() + b->day()) --age;
+    return age;
+  }
+  const double v = leadingNumber(born);
+  if (v > 0) return r.year() - int(v);
+  return -1;
+}
