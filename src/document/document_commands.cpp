@@ -131,7 +131,7 @@ void DocumentCommands::evaluateCommandLine(const QString& commandLine) {
 bool DocumentCommands::unsavedChangesPrompt() {
   if (!g_.Modified) return true;
   PromptMessage m;
-  m.text = g_.documentPath() + msg(" wurde geändert.") + QLatin1Char('\n') +
+  m.text = g_.captionName() + msg(" wurde geändert.") + QLatin1Char('\n') +
            msg("Möchten Sie die Änderungen speichern?");
   m.caption = str("Achtung:");
   m.icon = PromptIcon::Warning;

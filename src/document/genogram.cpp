@@ -23,13 +23,19 @@ QString Genogram::pathCaption(const QString& path) {
   return QStringLiteral("Kinscribe - ") + path.toUpper();
 }
 
-bool Genogram::neverSaved() const {
-  return caption.endsWith(QCoreApplication::translate("Strings", "Neues Dokument"));
-}
-
 void Genogram::setCaption(const QString& c) {
   caption = c;
   window_->captionChanged(c);
+}
+
+void Genogram::setDocumentCaption(const QString& path) {
+  path_ = path;
+  setCaption(pathCaption(path));
+}
+
+void Genogram::setNewDocumentCaption() {
+  path_.clear();
+  setCaption(newDocumentCaption());
 }
 
 QString todayText() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
@@ -52,7 +58,7 @@ void Genogram::resetToNewDocument() {
   ZoomSetting = Variant::string(QStringLiteral("Seitenbreite"));
   SymbolScale = Variant::real(1.8);
   versionRead = 210;
-  setCaption(newDocumentCaption());
+  setNewDocumentCaption();
   window_->autofilterEnabled(false);
 }
 

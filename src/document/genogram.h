@@ -63,14 +63,22 @@ class Genogram {
   bool callerMode() const { return !CallerFolder.isEmpty() || !CallerFileName.isEmpty(); }
 
   // The window caption: "Kinscribe - " and the document path in upper case,
-  // or the new-document text. The document path is the caption after its
-  // first 12 characters.
+  // or the new-document text. The path itself is kept as well: file names
+  // are case-sensitive here, so the caption cannot give it back.
   QString caption;
   void setCaption(const QString& c);
-  QString documentPath() const { return caption.mid(12); }
+  void setDocumentCaption(const QString& path);
+  void setNewDocumentCaption();
+  // What the caption shows after "Kinscribe - ": the path in capitals or the
+  // new-document text; the unsaved-changes question names the document by it.
+  QString captionName() const { return caption.mid(12); }
+  // The path of the open document; empty while it has never been saved.
+  QString documentPath() const { return path_; }
   static QString newDocumentCaption();
   static QString pathCaption(const QString& path);
-  bool neverSaved() const;
+  // Decided by the path rather than the caption text, which would stop
+  // matching after a change of the interface language.
+  bool neverSaved() const { return path_.isEmpty(); }
 
   // Version number of the document last read (210 for a new document).
   int versionRead = 210;
@@ -106,6 +114,7 @@ class Genogram {
 
  private:
   bool refuseWhenFull(bool full, RecordKind kind);
+  QString path_;
   Prompts* prompts_;
   DocumentWindow noWindow_;
   DocumentWindow* window_;

@@ -504,7 +504,7 @@ bool DateiÖffnen(Genogram& g, const QString& path) {
   g.versionRead = d.version;
   g.window().autofilterEnabled(g.CentralPerson > 0);
   if (d.version < 200) x1x2Berechnen(g);
-  g.setCaption(Genogram::pathCaption(path));
+  g.setDocumentCaption(path);
   g.window().layoutApplied();
   g.filterAncestorGenerations = 0;
   g.filterDescendantGenerations = 0;
@@ -586,7 +586,7 @@ bool DateiSpeichern(Genogram& g, const QString& path) {
     // The store then holds exactly what was saved.
     return DateiÖffnen(g, path);
   }
-  g.setCaption(Genogram::pathCaption(path));
+  g.setDocumentCaption(path);
   g.Modified = false;
   g.window().recentFileUsed(path);
   return true;
@@ -602,5 +602,5 @@ void startNewDocument(Genogram& g) {
   g_loadingTemplate = true;
   const bool ok = DateiÖffnen(g, tmpl);
   g_loadingTemplate = false;
-  if (ok) g.setCaption(Genogram::newDocumentCaption());
+  if (ok) g.setNewDocumentCaption();
 }

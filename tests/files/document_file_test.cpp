@@ -319,6 +319,8 @@ class DocumentFileTest : public QObject {
     QCOMPARE(readFile(path), serializeDocument(g));
     QVERIFY(!g.Modified);
     QCOMPARE(g.caption, QStringLiteral("Kinscribe - ") + path.toUpper());
+    QCOMPARE(g.documentPath(), path);  // not the upper-case caption text
+    QVERIFY(!g.neverSaved());
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("ersetzt.kns")});
   }
 
