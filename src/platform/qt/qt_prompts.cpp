@@ -1,0 +1,141 @@
+#include "platform/qt/qt_prompts.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString button(const char* text) { return QCoreApplication::translate("Prompts", text); }
+
+QString captionOr(const QString& caption) {
+  return caption.isEmpty() ? QtPrompts::defaultCaption() : caption;
+}
+
+}  // namespace
+
+QStringList QtPrompts::nameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    // The description shows its patterns in parentheses; the dialog takes
+    // the patterns from the same place, so they are put there afresh.
+    const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+    if (open > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(open).trimmed();
+    QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& p : patterns) {
+      p = p.trimmed();
+      if (p == QLatin1String("*.*")) p = QStringLiteral("*");
+    }
+    out << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return out;
+}
+
+PromptAnswer QtPrompts::message(const PromptMessage& m) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(captionOr(m.caption));
+  box.setText(m.text);
+  switch (m.icon) {
+    case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case PromptIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case PromptIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case PromptIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+  }
+  // Buttons in the interface language rather than the desktop's.
+  QAbstractButton* yes = nullptr;
+  QAbstractButton* no = nullptr;
+  QAbstractButton* ok = nullptr;
+  QAbstractButton* cancel = nullptr;
+  switch (m.buttons) {
+    case PromptButtons::Ok:
+      ok = box.addButton(button("OK"), QMessageBox::AcceptRole);
+      box.setEscapeButton(ok);
+      break;
+    case PromptButtons::OkCancel:
+      ok = box.addButton(button("OK"), QMessageBox::AcceptRole);
+      cancel = box.addButton(button("Abbrechen"), QMessageBox::RejectRole);
+      break;
+    case PromptButtons::YesNo:
+      yes = box.addButton(button("&Ja"), QMessageBox::YesRole);
+      no = box.addButton(button("&Nein"), QMessageBox::NoRole);
+      box.setEscapeButton(no);
+      break;
+    case PromptButtons::YesNoCancel:
+      yes = box.addButton(button("&Ja"), QMessageBox::YesRole);
+      no = box.addButton(button("&Nein"), QMessageBox::NoRole);
+      cancel = box.addButton(button("Abbrechen"), QMessageBox::RejectRole);
+      break;
+  }
+  box.setDefaultButton(qobject_cast<QPushButton*>(yes ? yes : ok));
+  if (cancel) box.setEscapeButton(cancel);
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  if (clicked && clicked == yes) return PromptAnswer::Yes;
+  if (clicked && clicked == no) return PromptAnswer::No;
+  if (clicked && clicked == ok) return PromptAnswer::Ok;
+  if (m.buttons == PromptButtons::Ok) return PromptAnswer::Ok;
+  if (m.buttons == PromptButtons::YesNo) return PromptAnswer::No;
+  return PromptAnswer::Cancel;
+}
+
+bool QtPrompts::input(const QString& prompt, const QString& caption, const QString& proposal,
+                      QString* answer) {
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(captionOr(caption));
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(proposal);
+  dialog.setOkButtonText(button("OK"));
+  dialog.setCancelButtonText(button("Abbrechen"));
+  if (dialog.exec() != QDialog::Accepted) {
+    answer->clear();
+    return false;
+  }
+  *answer = dialog.textValue();
+  return true;
+}
+
+QString QtPrompts::openFile(const QString& caption, const QString& filter, const QString& dir) {
+  QFileDialog dialog(parent_, captionOr(caption), dir);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(nameFilters(filter));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString QtPrompts::saveFile(const QString& caption, const QString& filter,
+                            const QString& proposal) {
+  // A proposal such as "folder/*.kns" names the folder and the kind of file.
+  QString dir = proposal;
+  QString name;
+  const QFileInfo info(proposal);
+  if (info.fileName().contains(QLatin1Char('*'))) {
+    dir = info.path();
+  } else if (!proposal.isEmpty()) {
+    dir = info.path();
+    name = info.fileName();
+  }
+  QFileDialog dialog(parent_, captionOr(caption), dir);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QStringList filters = nameFilters(filter);
+  dialog.setNameFilters(filters);
+  // The first kind's extension is added to a name typed without one.
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  if (parts.size() > 1 && parts[1].startsWith(QLatin1String("*.")) && parts[1] != QLatin1String("*.*"))
+    dialog.setDefaultSuffix(parts[1].mid(2));
+  if (!name.isEmpty()) dialog.selectFile(name);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+QString QtPrompts::chooseFolder(const QString& caption, const QString& start) {
+  return QFileDialog::getExistingDirectory(parent_, caption, start,
+                                           QFileDialog::ShowDirsOnly);
+}
