@@ -1,0 +1,109 @@
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+#include "document/helpers.h"
+#include "files/document_file.h"
+#include "fixtures.h"
+#include "platform/prompts.h"
+#include "render/export.h"
+#include "sample_document.h"
+#include "test_registry.h"
+
+class SampleExportTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void committedSampleHasEveryElement() {
+    // KINSCRIBE_WRITE_SAMPLE=path writes the sample document first.
+    const QString target = qEnvironmentVariable("KINSCRIBE_WRITE_SAMPLE");
+    if (!target.isEmpty()) {
+      SilentPrompts prompts;
+      Genogram built(&prompts);
+      buildSampleGenogram(built);
+      QVERIFY(DateiSpeichern(built, target));
+    }
+    const QString path = qEnvironmentVariable("KINSCRIBE_SOURCE_DIR") + "/data/samples/familie.kns";
+    if (!QFile::exists(path)) QSKIP("source tree not available");
+    SilentPrompts prompts;
+    Genogram g(&prompts);
+    QVERIFY(DateiÖffnen(g, path));
+    QSet<int> symbols;
+    bool crossed = false, nose = false, central = g.CentralPerson > 0;
+    for (const PersonRecord& p : g.store.persons) {
+      symbols << p.Symbol;
+      crossed |= p.Crossed != 0;
+      nose |= p.Nose.toLong() != 0;
+    }
+    QCOMPARE(symbols, (QSet<int>{0, 1, 2, 3}));
+    QVERIFY(crossed && nose && central);
+    QSet<QString> parenthoodKinds;
+    for (const ParenthoodRecord& e : g.store.parenthoods) parenthoodKinds << e.Kind.toString();
+    QVERIFY(parenthoodKinds.contains("LZ") && parenthoodKinds.contains("P ") && parenthoodKinds.contains("A "));
+    bool twins = false, distant = false, conflict = false, severed = false, concealed = false;
+    QSet<int> lineCounts;
+    for (const PartnershipRecord& p : g.store.partnerships) {
+      twins |= p.Kind.toString().endsWith('2');
+      if (p.ArrowFlags & 1) {
+        lineCounts << p.ArrowLines;
+        distant |= (p.ArrowFlags & 2) != 0;
+        conflict |= (p.ArrowFlags & 4) != 0;
+        severed |= p.ArrowSevered != 0;
+        concealed |= p.Concealed != 0;
+      }
+    }
+    QVERIFY(twins && distant && conflict && severed && concealed);
+    QVERIFY(lineCounts.size() >= 3);
+    QVERIFY(g.CommentCount() >= 2 && g.LineCount() >= 1);
+    QCOMPARE(g.Title.Text, QStringLiteral("Familie Berg"));
+  }
+
+  void exportEachFormat_data() {
+    QTest::addColumn<QString>("ext");
+    QTest::newRow("png") << "png";
+    QTest::newRow("pdf") << "pdf";
+    QTest::newRow("svg") << "svg";
+  }
+  void exportEachFormat() {
+    QFETCH(QString, ext);
+    SilentPrompts prompts;
+    Genogram g(&prompts);
+    buildSampleGenogram(g);
+    const QString out = tempFolder() + "/sample." + ext;
+    QString error;
+    QVERIFY2(exportDrawing(g, out, &error), qPrintable(error));
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    if (ext == "png") {
+      QImage img;
+      QVERIFY(img.loadFromData(bytes, "PNG"));
+      // The drawing covers all persons: wider than tall, and not blank.
+      QVERIFY(img.width() > img.height());
+      int dark = 0;
+      for (int y = 0; y < img.height(); y += 4)
+        for (int x = 0; x < img.width(); x += 4)
+          if (qGray(img.pixel(x, y)) < 128) ++dark;
+      QVERIFY(dark > 100);
+      // White corners: nothing is cut at the edges.
+      QCOMPARE(img.pixel(1, 1), qRgb(255, 255, 255));
+    } else if (ext == "pdf") {
+      QVERIFY(bytes.startsWith("%PDF"));
+      QVERIFY(bytes.size() > 2000);
+    } else {
+      QVERIFY(bytes.contains("<svg"));
+      QVERIFY(bytes.contains("Familie Berg"));
+      QVERIFY(!bytes.contains(">Titel<"));
+    }
+  }
+
+  void unknownFormatIsRefused() {
+    Genogram g;
+    QString error;
+    QVERIFY(!exportDrawing(g, tempFolder() + "/x.bmpx", &error));
+    QVERIFY(!error.isEmpty());
+  }
+};
+
+KINSCRIBE_TEST(SampleExportTest)
+#include "sample_export_test.moc"
