@@ -268,27 +268,18 @@ void DocumentCommands::mnuOptionenVerzeichnis_Click() {
 }
 
 void DocumentCommands::changeLanguage(Language lang) {
-  // A new document keeps being one: its caption follows the language, else
-  // Save would take the old language's text for a path.
-  const bool wasNew = g_.neverSaved();
+  // A new document's caption follows the language.
   storeLanguage(settings_, lang);
   setLanguage(lang);
-  if (wasNew) g_.setCaption(Genogram::newDocumentCaption());
+  if (g_.neverSaved() && g_.caption != designCaption()) g_.setNewDocumentCaption();
   host_->applyInterfaceTexts();
 }
 
-QString DocumentCommands::documentFile() const {
-  if (g_.neverSaved()) return {};
-  if (!documentFile_.isEmpty() && Genogram::pathCaption(documentFile_) == g_.caption)
-    return documentFile_;
-  return g_.documentPath();
-}
+QString DocumentCommands::documentFile() const { return g_.documentPath(); }
 
 // ---------------------------------------------------------------- window
 
 void DocumentCommands::captionChanged(const QString& caption) {
-  if (!documentFile_.isEmpty() && Genogram::pathCaption(documentFile_) != caption)
-    documentFile_.clear();
   if (window_) window_->captionChanged(caption);
 }
 
@@ -310,8 +301,6 @@ void DocumentCommands::redraw() {
 
 void DocumentCommands::recentFileUsed(const QString& path) {
   opened_ = true;
-  // The caption shows the path in capitals; the file keeps its own spelling.
-  if (Genogram::pathCaption(path) == g_.caption) documentFile_ = path;
   recent_.update(path);
   host_->recentFilesChanged();
   if (window_) window_->recentFileUsed(path);

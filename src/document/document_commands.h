@@ -118,7 +118,6 @@ class DocumentCommands : public DocumentWindow {
   RecentFiles recent_;
   TemporaryFiles temp_;
   QString tempFolder_;
-  QString documentFile_;
   double correctionFactor_ = 2.0;
   bool printerAvailable_ = false;
   bool opened_ = false;

@@ -365,6 +365,12 @@ const char* const kFixed[] = {
     QT_TRANSLATE_NOOP("Fixed", "Wählen Sie das Verzeichnis:"),
     QT_TRANSLATE_NOOP("Fixed", "Verzeichnisfehler "),
 };
+// Messages whose call sites name their context through a helper, which the
+// translation tools cannot follow.
+[[maybe_unused]] const char* const kIndirectMessages[] = {
+    QT_TRANSLATE_NOOP("Messages", "Ungültige Anzahl von Datensätzen."),
+    QT_TRANSLATE_NOOP("Messages", "Nicht genügend Arbeitsspeicher."),
+};
 }  // namespace
 
 std::span<const StringSlot> stringTable() { return kSlots; }

@@ -9,6 +9,12 @@
 
 namespace {
 
+// Buttons in the interface language rather than the desktop's.
+const char* const kOk = QT_TRANSLATE_NOOP("Prompts", "OK");
+const char* const kCancel = QT_TRANSLATE_NOOP("Prompts", "Abbrechen");
+const char* const kYes = QT_TRANSLATE_NOOP("Prompts", "&Ja");
+const char* const kNo = QT_TRANSLATE_NOOP("Prompts", "&Nein");
+
 QString button(const char* text) { return QCoreApplication::translate("Prompts", text); }
 
 QString captionOr(const QString& caption) {
@@ -47,29 +53,28 @@ PromptAnswer QtPrompts::message(const PromptMessage& m) {
     case PromptIcon::Question: box.setIcon(QMessageBox::Question); break;
     case PromptIcon::None: box.setIcon(QMessageBox::NoIcon); break;
   }
-  // Buttons in the interface language rather than the desktop's.
   QAbstractButton* yes = nullptr;
   QAbstractButton* no = nullptr;
   QAbstractButton* ok = nullptr;
   QAbstractButton* cancel = nullptr;
   switch (m.buttons) {
     case PromptButtons::Ok:
-      ok = box.addButton(button("OK"), QMessageBox::AcceptRole);
+      ok = box.addButton(button(kOk), QMessageBox::AcceptRole);
       box.setEscapeButton(ok);
       break;
     case PromptButtons::OkCancel:
-      ok = box.addButton(button("OK"), QMessageBox::AcceptRole);
-      cancel = box.addButton(button("Abbrechen"), QMessageBox::RejectRole);
+      ok = box.addButton(button(kOk), QMessageBox::AcceptRole);
+      cancel = box.addButton(button(kCancel), QMessageBox::RejectRole);
       break;
     case PromptButtons::YesNo:
-      yes = box.addButton(button("&Ja"), QMessageBox::YesRole);
-      no = box.addButton(button("&Nein"), QMessageBox::NoRole);
+      yes = box.addButton(button(kYes), QMessageBox::YesRole);
+      no = box.addButton(button(kNo), QMessageBox::NoRole);
       box.setEscapeButton(no);
       break;
     case PromptButtons::YesNoCancel:
-      yes = box.addButton(button("&Ja"), QMessageBox::YesRole);
-      no = box.addButton(button("&Nein"), QMessageBox::NoRole);
-      cancel = box.addButton(button("Abbrechen"), QMessageBox::RejectRole);
+      yes = box.addButton(button(kYes), QMessageBox::YesRole);
+      no = box.addButton(button(kNo), QMessageBox::NoRole);
+      cancel = box.addButton(button(kCancel), QMessageBox::RejectRole);
       break;
   }
   box.setDefaultButton(qobject_cast<QPushButton*>(yes ? yes : ok));
@@ -90,8 +95,8 @@ bool QtPrompts::input(const QString& prompt, const QString& caption, const QStri
   dialog.setWindowTitle(captionOr(caption));
   dialog.setLabelText(prompt);
   dialog.setTextValue(proposal);
-  dialog.setOkButtonText(button("OK"));
-  dialog.setCancelButtonText(button("Abbrechen"));
+  dialog.setOkButtonText(button(kOk));
+  dialog.setCancelButtonText(button(kCancel));
   if (dialog.exec() != QDialog::Accepted) {
     answer->clear();
     return false;
