@@ -36,9 +36,9 @@ QHash<FontKey, std::shared_ptr<PainterSurface::FontEntry>>& fontCache() {
 
 }  // namespace
 
-PainterSurface::PainterSurface(QPainter* painter, QPaintDevice* device, bool snap)
+PainterSurface::PainterSurface(QPainter* painter, QPaintDevice* device, bool snap, double pixelScale)
     : p_(painter), devW_(device->width()), devH_(device->height()),
-      dpiScale_(device->logicalDpiX() / 96.0), snap_(snap) {
+      dpiScale_(pixelScale > 0 ? pixelScale : device->logicalDpiX() / 96.0), snap_(snap) {
   p_->setRenderHint(QPainter::Antialiasing, true);
   p_->setRenderHint(QPainter::TextAntialiasing, true);
   p_->setRenderHint(QPainter::SmoothPixmapTransform, true);

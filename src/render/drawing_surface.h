@@ -80,7 +80,9 @@ class DrawingSurface {
 class PainterSurface : public DrawingSurface {
  public:
   // `snap` rounds lines to whole pixels (crisp lines on the window).
-  PainterSurface(QPainter* painter, QPaintDevice* device, bool snap = false);
+  // `pixelScale` is device pixels per pixel of the device shapes; by default
+  // the device's resolution over 96 dpi.
+  PainterSurface(QPainter* painter, QPaintDevice* device, bool snap = false, double pixelScale = 0);
 
   void Cls() override;
   void Line(double x1, double y1, double x2, double y2, std::optional<qint32> color,
