@@ -331,7 +331,10 @@ void CanvasGestures::Form_MouseUp(int button, int shift, double x, double y) {
   }
   if (sel.is("NeueLinieBegonnen")) {
     const QPoint first = g.CurrentLine.Points.first();
-    if (std::hypot(p.x() - first.x(), p.y() - first.y()) < gridSize())
+    // A single click stays a line of one point; a drawn line released near
+    // its start is closed.
+    if (g.CurrentLine.Points.size() > 1 &&
+        std::hypot(p.x() - first.x(), p.y() - first.y()) < gridSize())
       g.CurrentLine.Points.append(first);
     g.LinieÜbertragen(g.LineCount() + 1);
     sel.FocusKind = QString();
