@@ -149,7 +149,10 @@ void PainterSurface::Print(const QString& text) {
   if (!text.isEmpty()) {
     if (!FontTransparent)
       p_->fillRect(QRectF(at, QSizeF(f.metrics.horizontalAdvance(text), h)), colorFromBgr(BackColor));
-    p_->setFont(f.font);
+    if (painterFont_ != &f) {
+      p_->setFont(f.font);
+      painterFont_ = &f;
+    }
     p_->setPen(colorFromBgr(ForeColor));
     p_->drawText(QPointF(at.x(), at.y() + f.metrics.ascent()), text);
   }

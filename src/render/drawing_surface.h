@@ -118,6 +118,7 @@ class PainterSurface : public DrawingSurface {
   double dpiScale_;  // device pixels per window pixel
   bool snap_;
   const FontEntry* font_ = nullptr;
+  const FontEntry* painterFont_ = nullptr;  // the font last given to the painter
   QString fontKeyName_;
   double fontKeySize_ = -1;
   int fontKeyFlags_ = -1;
