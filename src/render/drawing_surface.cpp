@@ -82,6 +82,12 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, std::optio
   const qint32 c = color.value_or(ForeColor);
   const int w = std::max(1, DrawWidth);
   QPointF a = map(x1, y1), b = map(x2, y2);
+  // Whatever lies wholly outside the device is left out before the painter
+  // strokes it; the picture is the same.
+  const double margin = w * dpiScale_ + 2;
+  if (std::max(a.x(), b.x()) < -margin || std::min(a.x(), b.x()) > devW_ + margin ||
+      std::max(a.y(), b.y()) < -margin || std::min(a.y(), b.y()) > devH_ + margin)
+    return;
   if (mode == LineMode::Line) {
     if (a == b) return;
     applyPen(c, w, DrawStyle);
