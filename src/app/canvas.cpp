@@ -96,6 +96,7 @@ void Canvas::rescale() {
   view_.HScroll.Value = -hsb_->value();
   view_.VScroll.Value = vsb_->value();
   AnsichtSkalieren(g_, view_, metrics());
+  g_.ViewFactor = view_.ViewFactor;  // comments are measured at the view's scale
   applyScrollBars();
   scaledZoom_ = g_.ZoomSetting;
   scaledSymbolScale_ = g_.SymbolScale.toDouble();

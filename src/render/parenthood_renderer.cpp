@@ -23,7 +23,7 @@ void drawParenthood(RenderContext& c, const ParenthoodRecord& e) {
     S.DrawStyle = 0;
   }
 
-  if (!(kind.size() >= 2 && kind[1] == 'Z')) {
+  if (!kind.endsWith('Z')) {
     double sx, sy;
     if (std::abs(cy - ay) < 300 * sc) {
       sy = cy;

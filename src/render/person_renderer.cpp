@@ -133,11 +133,16 @@ QString pictogramPath(const QString& programFolder, const QString& name) {
   return programFolder + QStringLiteral("/Symbole/") + name + QStringLiteral(".bmp");
 }
 
-namespace {
-
-void drawCircleNose(RenderContext& c, double X, double Y, double r, double a, int pen,
-                    qint32 frame, qint32 fill) {
-  DrawingSurface& s = c.s;
+void Ecke(DrawingSurface& s, double X, double Y, double r, double a, int shape, int pen,
+          qint32 frame, qint32 fill) {
+  if (shape == 1) {
+    s.ForeColor = frame;
+    s.FillColor = fill;
+    s.FillStyle = 0;
+    s.DrawWidth = pen;
+    s.Polygon(squareNosePolygon(X, Y, r, a));
+    return;
+  }
   auto P = [&](double k, double th) { return QPointF(X + k * r * std::sin(th), Y + k * r * std::cos(th)); };
   s.ForeColor = kWhite;
   s.FillColor = kWhite;
@@ -149,11 +154,8 @@ void drawCircleNose(RenderContext& c, double X, double Y, double r, double a, in
   s.Polyline({P(1, a + 0.5), P(120.0 / 300, a), P(1, a - 0.5)});
 }
 
-// The circle with its divisions, in device units.
-void GeteilterKreis(RenderContext& c, QRectF box, bool horizontal, bool vertical, int pen,
-                    qint32 frame, qint32 fill, qint32 second) {
-  DrawingSurface& s = c.s;
-  const bool meta = c.rules.isMetafile();
+void GeteilterKreis(DrawingSurface& s, const QRectF& box, bool horizontal, bool vertical, int pen,
+                    qint32 frame, qint32 fill, qint32 second, bool meta) {
   double half = std::floor((box.right() - box.left()) / 2);
   if (meta) half -= 1;
   const double cx = box.left() + half, cy = box.top() + half;
@@ -175,8 +177,6 @@ void GeteilterKreis(RenderContext& c, QRectF box, bool horizontal, bool vertical
   s.FillStyle = 0;
   s.FillColor = fill;
 }
-
-}  // namespace
 
 void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& rec) {
   const TargetRules& R = c.rules;
@@ -249,14 +249,15 @@ void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& r
       if (central) S.Line(x - h270, y - h270, x + h270, y + h270, frame, LineMode::Box);
       S.FillStyle = 0;
     } else {
-      S.Polygon(squareNosePolygon(dc.x(), dc.y(), R.pixel.length(h300), angle));
-      if (central) S.Polygon(squareNosePolygon(dc.x(), dc.y(), R.pixel.length(h270), angle));
+      Ecke(S, dc.x(), dc.y(), R.pixel.length(h300), angle, 1, pen, frame, fill);
+      if (central) Ecke(S, dc.x(), dc.y(), R.pixel.length(h270), angle, 1, pen, frame, fill);
     }
   } else if (shape == 2) {
     const QPointF tl = R.pixel.map(x - h300, y - h300), br = R.pixel.map(x + h300, y + h300);
     const QRectF box(tl, br);
     if (!nose) {
-      GeteilterKreis(c, box, rec.DividedHorizontally, rec.DividedVertically, pen, frame, fill, second);
+      GeteilterKreis(S, box, rec.DividedHorizontally, rec.DividedVertically, pen, frame, fill, second,
+                     R.isMetafile());
     } else {
       S.FillStyle = 0;
       S.FillColor = fill;
@@ -271,7 +272,7 @@ void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& r
       S.Ellipse(QRectF(R.pixel.map(x - h270, y - h270), R.pixel.map(x + h270, y + h270)));
       S.FillStyle = 0;
     }
-    if (nose) drawCircleNose(c, dc.x(), dc.y(), R.pixel.length(h300), angle, pen, frame, fill);
+    if (nose) Ecke(S, dc.x(), dc.y(), R.pixel.length(h300), angle, 2, pen, frame, fill);
   } else if (shape == 3) {
     const QPointF l = R.pixel.map(x - h300, y - h300);
     const QPointF r = R.pixel.map(x + h300, y - h300);

@@ -25,6 +25,14 @@ QString imprintText();
 
 // The nose polygon of a square (device units, seven points).
 QVector<QPointF> squareNosePolygon(double X, double Y, double r, double angle);
+// The nose of a square (shape 1) or circle (shape 2) of half-size r centred
+// on (X, Y), in device units; the circle's notch is cut into what is drawn.
+void Ecke(DrawingSurface& s, double X, double Y, double r, double angle, int shape, int pen,
+          qint32 frame, qint32 fill);
+// A circle symbol with its divisions, in device units (metafile: pen p for
+// the disc and pies and a half width one unit smaller).
+void GeteilterKreis(DrawingSurface& s, const QRectF& box, bool horizontal, bool vertical, int pen,
+                    qint32 frame, qint32 fill, qint32 second, bool metafile = false);
 // Triangle corners for left, right and top: base left, base right, apex.
 QVector<QPointF> DreieckBerechnen(double left, double right, double top);
 

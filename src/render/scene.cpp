@@ -1,6 +1,9 @@
 #include "render/scene.h"
 
 #include "document/genogram.h"
+#include <QPaintDevice>
+#include <QPainter>
+
 #include "render/renderers.h"
 
 namespace {
@@ -94,6 +97,21 @@ void PrinterZeichnen(Genogram& g, const ViewState& v, DrawingSurface& s, double 
   r.imprint = imprint;
   RenderContext c = makeContext(g, v, s, r);
   drawScene(c);
+}
+
+void printSheet(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device, int sheet,
+                bool imprint) {
+  const double scale = g.SymbolScale.toDouble() > 0 ? g.SymbolScale.toDouble() : 1.8;
+  const SheetGeometry sg = sheetGeometry(v, scale);
+  PainterSurface s(&painter, &device, false, 1.0);
+  s.ScaleLeft = sg.L;
+  s.ScaleTop = 0;
+  s.ScaleWidth = sg.Pw;
+  s.ScaleHeight = sg.Ph;
+  s.FontTransparent = false;
+  const QPointF offset = sheetOffset(v, scale, sheet);
+  PrinterZeichnen(g, v, s, device.width() / sg.Pw, device.height() / sg.Ph, offset.x(), offset.y(),
+                  imprint);
 }
 
 bool canSelectAll(const Genogram& g) { return g.PersonCount() > 0 || g.CommentCount() > 0; }

@@ -13,6 +13,13 @@ void draw(Genogram& g, const ViewState& v, DrawingSurface& s);
 void PrinterZeichnen(Genogram& g, const ViewState& v, DrawingSurface& s, double pixelsPerUnitX,
                      double pixelsPerUnitY, double dx, double dy, bool imprint);
 
+// Prints sheet n (1..6) on a page: the paint device's area shows the sheet's
+// Pw x Ph document units; shapes and pens are in the device's pixels.
+class QPainter;
+class QPaintDevice;
+void printSheet(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device, int sheet,
+                bool imprint);
+
 // The scene in its fixed order with the given rules.
 void drawScene(RenderContext& c);
 

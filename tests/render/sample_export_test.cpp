@@ -8,6 +8,9 @@
 #include "fixtures.h"
 #include "platform/prompts.h"
 #include "render/export.h"
+#include "render/scene.h"
+#include "render/view_state.h"
+#include <QPainter>
 #include "sample_document.h"
 #include "test_registry.h"
 
@@ -95,6 +98,52 @@ class SampleExportTest : public QObject {
       QVERIFY(bytes.contains("Familie Berg"));
       QVERIFY(!bytes.contains(">Titel<"));
     }
+  }
+
+  void printedSheets() {
+    SilentPrompts prompts;
+    Genogram g(&prompts);
+    buildSampleGenogram(g);
+    ViewState v;
+    v.PrinterInstalled = true;
+    v.PaperWidth = 11909;  // A4 portrait
+    v.PaperHeight = 16834;
+    v.PrinterScale = 1.8;
+    v.ViewFactor = 0.5;
+    auto page = [&](int sheet, bool imprint) {
+      QImage img(827, 1169, QImage::Format_RGB32);  // 100 dpi
+      img.setDotsPerMeterX(3937);
+      img.setDotsPerMeterY(3937);
+      img.fill(Qt::white);
+      QPainter p(&img);
+      printSheet(g, v, p, img, sheet, imprint);
+      p.end();
+      return img;
+    };
+    auto ink = [](const QImage& img, QRect r) {
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (qGray(img.pixel(x, y)) < 200) ++n;
+      return n;
+    };
+    // Sheet 2 holds the title block at the top centre; sheet 6 holds nothing
+    // of the sample but the imprint at its bottom-right corner.
+    const QImage two = page(2, true);
+    if (!qEnvironmentVariable("KINSCRIBE_SHOTS").isEmpty())
+      two.save(qEnvironmentVariable("KINSCRIBE_SHOTS") + "/printed-sheet-2.png");
+    const QRect titleArea(300, 10, 230, 60);
+    QVERIFY(ink(two, titleArea) > 50);
+    QVERIFY(ink(two, two.rect()) > 5000);
+    const QImage six = page(6, true);
+    const QRect corner(six.width() - 300, six.height() - 40, 300, 40);
+    QVERIFY(ink(six, corner) > 20);
+    QCOMPARE(ink(six, six.rect()), ink(six, corner));
+    QCOMPARE(ink(page(6, false), six.rect()), 0);
+    // Sheet 1 shows the left part of the family (Eva) but no title.
+    const QImage one = page(1, false);
+    QCOMPARE(ink(one, titleArea), 0);
+    QVERIFY(ink(one, one.rect()) > 200);
   }
 
   void unknownFormatIsRefused() {
