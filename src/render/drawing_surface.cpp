@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <cmath>
 #include <memory>
 
@@ -12,6 +13,7 @@ struct PainterSurface::FontEntry {
   QFont font;
   QFontMetricsF metrics;
   QHash<QString, double> widths;
+  QHash<QString, QStaticText> layouts;  // laid-out texts, drawn again on every redraw
 };
 
 namespace {
@@ -160,7 +162,16 @@ void PainterSurface::Print(const QString& text) {
       painterFont_ = &f;
     }
     p_->setPen(colorFromBgr(ForeColor));
-    p_->drawText(QPointF(at.x(), at.y() + f.metrics.ascent()), text);
+    auto& layouts = const_cast<FontEntry&>(f).layouts;
+    auto it = layouts.find(text);
+    if (it == layouts.end()) {
+      if (layouts.size() >= 20000) layouts.clear();
+      QStaticText st(text);
+      st.setTextFormat(Qt::PlainText);
+      st.prepare(QTransform(), f.font);
+      it = layouts.insert(text, st);
+    }
+    p_->drawStaticText(at, it.value());
   }
   CurrentX = ScaleLeft;
   CurrentY += h * ScaleHeight / devH_;
