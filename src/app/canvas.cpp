@@ -236,7 +236,7 @@ void Canvas::MAZoomFaktor_Click() {
   ZoomFrm dialog(g_.ZoomSetting, this);
   dialog.exec();
   Variant setting;
-  if (!parseZoomInput(dialog.result(), &setting)) return;
+  if (!parseZoomInput(dialog.zoomText(), &setting)) return;
   g_.ZoomSetting = setting;
   rescale();
   emit focusClearRequested();

@@ -115,7 +115,7 @@ class ZoomFrm : public QDialog {
  public:
   explicit ZoomFrm(const Variant& current, QWidget* parent = nullptr);
   // The text the dialog closed with; empty when cancelled.
-  QString result() const { return result_; }
+  QString zoomText() const { return result_; }
   // The combo box's text ("OK" checks it).
   QComboBox* combo() const { return combo_; }
 

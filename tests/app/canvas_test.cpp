@@ -97,13 +97,23 @@ class CanvasTest : public QObject {
     ZoomFrm dialog(Variant::real(1.0));
     QCOMPARE(dialog.combo()->currentText(), QStringLiteral("120%"));
     QCOMPARE(dialog.combo()->count(), 11);
-    dialog.combo()->setEditText("300%");
-    dialog.BOK_Click();
-    QVERIFY(!dialog.isHidden() || dialog.result().isEmpty());
-    QCOMPARE(dialog.result(), QString());
+    dialog.show();
+    for (const char* refused : {"300%", "4", "gross"}) {
+      dialog.combo()->setEditText(refused);
+      dialog.BOK_Click();
+      QVERIFY2(dialog.isVisible(), refused);  // stays open without a message
+      QCOMPARE(dialog.zoomText(), QString());
+    }
     dialog.combo()->setEditText("Ganze Seite");
     dialog.BOK_Click();
-    QCOMPARE(dialog.result(), QStringLiteral("Ganze Seite"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.zoomText(), QStringLiteral("Ganze Seite"));
+    ZoomFrm cancelled(Variant::string("Sechs Seiten"));
+    QCOMPARE(cancelled.combo()->currentText(), QStringLiteral("Sechs Seiten"));
+    cancelled.combo()->setEditText("50");
+    cancelled.BAbbrechen_Click();
+    QCOMPARE(cancelled.zoomText(), QString());
   }
 
   void titleEditing() {
