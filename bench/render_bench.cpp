@@ -12,6 +12,7 @@
 #include "document/genogram.h"
 #include "genogram_generator.h"
 #include "render/drawing_surface.h"
+#include "render/export.h"
 #include "render/scene.h"
 #include "render/view_state.h"
 
@@ -117,8 +118,15 @@ void BM_PainterFloor(benchmark::State& state) {
   }
 }
 
+// The extent pass of the headless export (everything measured, nothing painted).
+void BM_ExportBounds(benchmark::State& state) {
+  Genogram& g = generated(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(drawingBounds(g));
+}
+
 }  // namespace
 
+BENCHMARK(BM_ExportBounds)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZeichnenPageWidth)->Arg(200)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZeichnenEverything)->Arg(200)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZeichnenSixPages)->Arg(200)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);

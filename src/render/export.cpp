@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -57,15 +58,34 @@ class BoundsSurface : public DrawingSurface {
 
  private:
   void add(const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
-  QFontMetricsF metrics() {
-    QFont f(FontName);
-    f.setPointSizeF(std::max(0.1, FontSize));
-    f.setBold(FontBold);
-    f.setItalic(FontItalic);
-    return QFontMetricsF(f, &device_);
+  const QFontMetricsF& metrics() {
+    if (last_ && lastName_ == FontName && lastSize_ == FontSize && lastBold_ == FontBold &&
+        lastItalic_ == FontItalic)
+      return *last_;
+    lastName_ = FontName;
+    lastSize_ = FontSize;
+    lastBold_ = FontBold;
+    lastItalic_ = FontItalic;
+    const QString key = FontName + QLatin1Char('|') + QString::number(FontSize) +
+                        QLatin1Char(FontBold ? 'b' : '-') + QLatin1Char(FontItalic ? 'i' : '-');
+    auto it = metrics_.find(key);
+    if (it == metrics_.end()) {
+      QFont f(FontName);
+      f.setPointSizeF(std::max(0.1, FontSize));
+      f.setBold(FontBold);
+      f.setItalic(FontItalic);
+      it = metrics_.insert(key, QFontMetricsF(f, &device_));
+    }
+    last_ = &it.value();
+    return *last_;
   }
   double vf_, ppu_;
   QImage device_;
+  QHash<QString, QFontMetricsF> metrics_;
+  const QFontMetricsF* last_ = nullptr;
+  QString lastName_;
+  double lastSize_ = 0;
+  bool lastBold_ = false, lastItalic_ = false;
 };
 
 ViewState baseView(const Genogram& g) {
