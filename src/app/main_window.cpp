@@ -16,6 +16,7 @@
 
 #include "app/about_box.h"
 #include "app/canvas.h"
+#include "app/canvas_editing.h"
 #include "app/toolbar_icons.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
@@ -186,6 +187,8 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   canvas_->setObjectName(QStringLiteral("Canvas"));
   setCentralWidget(canvas_);
   connectOwnCommands();
+  // Mouse gestures, focus markers and the edit commands on the canvas.
+  new CanvasEditing(*this);
   StringsEinlesen();
 }
 
@@ -449,6 +452,8 @@ bool frmMain::detectPrinter() {
                              ? *options_.printerInstalled
                              : !QPrinterInfo::availablePrinterNames().isEmpty();
   for (const char* name : kPrintItems) setItemAllowed(u(name), installed);
+  // The toolbar's print button runs the same command.
+  setItemAllowed(u("Drucken"), installed);
   return installed;
 }
 
