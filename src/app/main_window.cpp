@@ -16,7 +16,6 @@
 
 #include "app/about_box.h"
 #include "app/canvas.h"
-#include "app/canvas_editing.h"
 #include "app/toolbar_icons.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
@@ -187,8 +186,6 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   canvas_->setObjectName(QStringLiteral("Canvas"));
   setCentralWidget(canvas_);
   connectOwnCommands();
-  // Mouse gestures, focus markers and the edit commands on the canvas.
-  new CanvasEditing(*this);
   StringsEinlesen();
 }
 
