@@ -12,6 +12,7 @@ void drawArrow(RenderContext& c, const PartnershipRecord& p) {
   const double x1 = p.X1.toDouble() + R.dx, y1 = p.Y1.toDouble() + R.dy;
   const double x2 = p.X2.toDouble() + R.dx, y2 = p.Y2.toDouble() + R.dy;
   if (x1 == x2 && y1 == y2) return;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   const double s1 = p.Size1.toDouble(), s2 = p.Size2.toDouble();
   const double len = std::hypot(x2 - x1, y2 - y1);
   const double ex = (x2 - x1) / len, ey = (y2 - y1) / len;
@@ -75,11 +76,12 @@ void drawArrow(RenderContext& c, const PartnershipRecord& p) {
   }
 
   // Conflict: zigzag on the centre line.
-  if (conflict) {
+  if (conflict && g > 0) {
     const double z1x = x1 + ex * (360 * s1 + 50), z1y = y1 + ey * (360 * s1 + 50);
     const double z2x = x2 - ex * (360 * s2 + 50), z2y = y2 - ey * (360 * s2 + 50);
     const double lz = std::hypot(z2x - z1x, z2y - z1y);
-    const int k = std::max(1, int(std::floor(lz / (3 * g))));
+    // Bounded, so that a damaged record cannot stall the redraw.
+    const int k = int(std::clamp(std::floor(lz / (3 * g)), 1.0, 1e5));
     const double period = lz / k;
     double px = z1x, py = z1y;
     for (int j = 1; j <= k; ++j) {

@@ -136,6 +136,8 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error) {
     if (error) *error = msg;
     return false;
   };
+  if (!(wPx >= 1 && hPx >= 1 && wPx < 1e9 && hPx < 1e9))
+    return fail(QCoreApplication::translate("CommandLine", "Das Bild ist zu groß."));
   auto render = [&](QPaintDevice* device, bool fillWhite) {
     QPainter painter(device);
     PainterSurface s(&painter, device);

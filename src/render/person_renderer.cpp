@@ -185,6 +185,7 @@ void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& r
   const double s = rec.Size;
   const double x = rec.X + R.dx, y = rec.Y + R.dy;
 
+  if (!std::isfinite(x) || !std::isfinite(y) || !(s >= 0 && s < 1000)) return;
   // 1. Culling, labels included.
   const QRectF& vis = R.visible;
   const double m = 1200 * s;

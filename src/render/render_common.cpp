@@ -91,6 +91,7 @@ void SchreibZentriert(RenderContext& c, double x, double y, const QString& text)
 void StreckeZeichnen(RenderContext& c, double x1, double y1, double x2, double y2) {
   DrawingSurface& s = c.s;
   if (x1 == x2 && y1 == y2) return;
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   if (s.DrawStyle == 0) {
     s.Line(x1, y1, x2, y2);
     return;
@@ -103,9 +104,25 @@ void StreckeZeichnen(RenderContext& c, double x1, double y1, double x2, double y
   }
   const double len = std::hypot(x2 - x1, y2 - y1);
   const double ex = (x2 - x1) / len, ey = (y2 - y1) / len;
+  // Only the part of the segment near the visible area is cut into dashes,
+  // keeping the pattern's phase: a segment of any length costs what it shows.
+  double t0 = 0, t1 = len;
+  const QRectF area = c.rules.visible.adjusted(-1000, -1000, 1000, 1000);
+  auto clip = [&](double p, double q) {  // Liang-Barsky on p * t <= q
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) t0 = std::max(t0, r);
+    else t1 = std::min(t1, r);
+    return true;
+  };
+  if (!area.isEmpty()) {
+    if (!clip(-ex, x1 - area.left()) || !clip(ex, area.right() - x1) || !clip(-ey, y1 - area.top()) ||
+        !clip(ey, area.bottom() - y1) || t0 > t1)
+      return;
+  }
   const int style = s.DrawStyle;
   s.DrawStyle = 0;
-  for (double t = 0; t < len; t += 150) {
+  for (double t = std::floor(t0 / 150) * 150; t < t1; t += 150) {
     const double t2 = std::min(t + 60, len);
     s.Line(x1 + ex * t, y1 + ey * t, x1 + ex * t2, y1 + ey * t2);
   }

@@ -34,7 +34,8 @@ struct TargetRules {
   int penWidth(double w, double factor = 1) const {
     const double p = isPrinter() ? 3 * printerScale * w * factor / 1.6
                                  : viewFactor * w * factor / 1.5;
-    return std::max(1, int(std::floor(p)));
+    if (!(p >= 1)) return 1;  // also for values read from a damaged file
+    return int(std::floor(std::min(p, 1000.0)));
   }
   // A free line's stored width: unscaled on the window and the metafile.
   int freeLineWidth(int w) const {

@@ -368,6 +368,19 @@ class ArrowRenderTest : public QObject {
     q.ArrowLines = 0;
     drawArrow(c2, q);
     QCOMPARE(linesOf(close.s).size(), 2);  // one tooth even when too short
+
+    // Damaged records: zero sizes and a partner far away draw without stalling.
+    RenderFixture bad;
+    RenderContext c3 = bad.context();
+    PartnershipRecord z = couple(0, 0, 1e12, 0, "N");
+    z.ArrowFlags = 7;
+    z.ArrowLines = 3;
+    z.Size1 = Variant::real(0);
+    z.Size2 = Variant::real(0);
+    drawArrow(c3, z);
+    z.Size1 = z.Size2 = Variant::real(1);
+    drawArrow(c3, z);
+    QVERIFY(bad.s.ops.size() < 200000);
   }
 
   void commentLines() {

@@ -1,5 +1,6 @@
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 #include "render_fixture.h"
 #include "test_registry.h"
@@ -125,7 +126,20 @@ class ViewGeometryTest : public QObject {
     const auto d = f.s.ofKind(RecordingSurface::LineOp);
     QCOMPARE(d.size(), 4);  // 500 long: dashes at 0, 150, 300, 450
     QCOMPARE(d[1].points[0], QPointF(90, 120));
+    // A very long dashed segment is cut only where it can be seen, in phase
+    // with its start (visible x -10000..10000, plus a margin).
     f.s.ops.clear();
+    StreckeZeichnen(c, -1e9, 100, 1e9, 100);
+    const auto far = f.s.ofKind(RecordingSurface::LineOp);
+    QVERIFY(far.size() > 130 && far.size() < 160);
+    for (const auto& op : far) {
+      QCOMPARE(std::fmod(op.points[0].x() + 1e9, 150.0), 0.0);
+      QCOMPARE(op.points[1].x() - op.points[0].x(), 60.0);
+    }
+    f.s.ops.clear();
+    StreckeZeichnen(c, -1e9, 50000, 1e9, 50000);  // wholly below the visible area
+    StreckeZeichnen(c, 0, 0, std::numeric_limits<double>::infinity(), 0);
+    QVERIFY(f.s.ops.isEmpty());
     StreckeZeichnen(c, 5, 5, 5, 5);
     f.s.DrawStyle = 0;
     StreckeZeichnen(c, 5, 5, 5, 5);
