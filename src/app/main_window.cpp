@@ -363,6 +363,21 @@ void frmMain::connectOwnCommands() {
   setCommand(u("Unterhalb"), [this] { setPartnerLineBelow(true); });
   setCommand(u("Zwischen"), [this] { setPartnerLineBelow(false); });
 
+  // The view and the title block live in the canvas.
+  setCommand(u("MAZentrieren"), [this] { canvas_->MAZentrieren_Click(); });
+  setCommand(u("MAZoomfaktor"), [this] { canvas_->MAZoomFaktor_Click(); });
+  setCommand(u("Zoom"), [this] { canvas_->MAZoomFaktor_Click(); });
+  setCommand(u("MBTitel"), [this] { canvas_->TitelBearbeiten(); });
+  setCommand(u("MBUntertitel"), [this] { canvas_->UntertitelBearbeiten(); });
+  setCommand(u("MBDatum"), [this] { canvas_->DatumBearbeiten(); });
+  setCommand(u("MBAutor"), [this] { canvas_->AutorBearbeiten(); });
+  setCommand(u("MOSchriftart"), [this] { canvas_->MOSchriftart_Click(); });
+  // Menus and toolbar rest while a title item is edited in place.
+  connect(canvas_, &Canvas::titleEditing, this, [this](bool active) {
+    menuBar()->setEnabled(!active);
+    toolbar_->setEnabled(!active);
+  });
+
   setCommand(u("MOEinstellungenSpeichern"), [this] { layoutSpeichern(g_); });
   setCommand(u("MOEinstellugenWiederherstellen"), [this] { layoutWiederherstellen(g_); });
   setCommand(u("MOPasswort"), [this] { MOPasswort_Click(); });
@@ -451,7 +466,31 @@ bool frmMain::detectPrinter() {
   for (const char* name : kPrintItems) setItemAllowed(u(name), installed);
   // The toolbar's print button runs the same command.
   setItemAllowed(u("Drucken"), installed);
+  printerInstalled_ = installed;
+  applyPrinterPage();
   return installed;
+}
+
+void frmMain::applyPrinterPage() {
+  if (!canvas_) return;
+  if (!printerInstalled_) {
+    canvas_->setPrinterPage(false);
+    return;
+  }
+  double width = 11909, height = 16834;
+  if (!options_.printerInstalled.has_value()) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) {
+      const QSizeF points = info.defaultPageSize().size(QPageSize::Point);
+      if (points.width() > 0 && points.height() > 0) {
+        width = points.width() * 20;
+        height = points.height() * 20;
+      }
+    }
+  }
+  // Portrait sheets stand upright; landscape ones lie on their side.
+  if ((g_.layout.Orientation == 2) != (width > height)) std::swap(width, height);
+  canvas_->setPrinterPage(true, width, height);
 }
 
 void frmMain::showWindow() {
@@ -483,6 +522,7 @@ void frmMain::layoutApplied() {
   actions_.value(u("MAHinweis"))->setChecked(l.ShowHint != 0);
   actions_.value(u("MDSHochformat"))->setChecked(l.Orientation == 1);
   actions_.value(u("MDSQuerformat"))->setChecked(l.Orientation == 2);
+  applyPrinterPage();
   const int arrow = (l.ArrowMode <= 3) ? l.ArrowMode : 2;
   for (int i = 0; i < 4; ++i) actions_.value(u(kArrowItems[i]))->setChecked(kArrowModes[i] == arrow);
   for (int i = 0; i < 3; ++i)
@@ -492,8 +532,13 @@ void frmMain::layoutApplied() {
   buttons_.value(u("Zwischen"))->setChecked(l.PartnerLineBelow == 0);
 }
 
-void frmMain::viewReset() {}
-void frmMain::viewRescaled() {}
+void frmMain::viewReset() {
+  if (canvas_) canvas_->resetView();
+}
+
+void frmMain::viewRescaled() {
+  if (canvas_) canvas_->rescale();
+}
 
 void frmMain::redraw() {
   if (canvas_) canvas_->redraw();
@@ -541,6 +586,7 @@ void frmMain::SeiteAusrichten(int orientation) {
   g_.layout.Orientation = quint8(orientation);
   actions_.value(u("MDSHochformat"))->setChecked(orientation == 1);
   actions_.value(u("MDSQuerformat"))->setChecked(orientation == 2);
+  applyPrinterPage();
   viewRescaled();
   redraw();
 }

@@ -110,6 +110,8 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   QMenu* addMenu(QMenu* parent, const QString& name);
   void updateEnabled(const QString& name);
   void rebuildRecentFiles();
+  // The sheets of the canvas take the printer's paper in the layout's orientation.
+  void applyPrinterPage();
   void connectOwnCommands();
 
   Options options_;
@@ -128,4 +130,5 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   QSet<QString> disallowed_;
   QAction* recentSeparator_ = nullptr;
   bool closing_ = false;
+  bool printerInstalled_ = false;
 };

@@ -193,7 +193,7 @@ class MainWindowTest : public QObject {
       if (!b->isSeparator()) QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
     // The document commands and the layout buttons work at once; the buttons
     // that act on the focus wait for one.
-    for (const char* key : {"Neu", "Öffnen", "Speichern", "Raster", "Unterhalb", "Zwischen"})
+    for (const char* key : {"Neu", "Öffnen", "Speichern", "Raster", "Unterhalb", "Zwischen", "Zoom"})
       QVERIFY2(de.w->toolButton(QString::fromUtf8(key))->isEnabled(), key);
     for (const char* key : {"Zentralfigur", "Zeig", "Vordergrund", "Hintergrund", "Dicke"})
       QVERIFY2(!de.w->toolButton(QString::fromUtf8(key))->isEnabled(), key);
@@ -283,7 +283,8 @@ class MainWindowTest : public QObject {
           "MABPfeileAnzeigen", "MABAbgeblendet", "MABPfeileNichtBeziehungen", "MABPfeileNichtAnzeigen",
           "MABilder", "MABBilderAnzeigen", "MABRahmenAnzeigen", "MABNichtAnzeigen", "MAHinweis", "MOptionen",
           "MOEinstellungenSpeichern", "MOEinstellugenWiederherstellen", "MOPasswort", "MOSprache",
-          "mnuOptionenVerzeichnis", "MHilfe", "MHHandbuch", "MHInfo"})
+          "mnuOptionenVerzeichnis", "MHilfe", "MHHandbuch", "MHInfo", "MAZentrieren", "MAZoomfaktor",
+          "MBTitel", "MBUntertitel", "MBDatum", "MBAutor", "MOSchriftart"})
       QVERIFY2(enabled(name), name);
     // No index person yet; no focus yet; no recent file yet.
     for (const char* name : {"MOFilter", "MBPersonBearbeiten", "MBAlsZentralFigurMarkieren", "MBInDenVordergrund",
