@@ -351,6 +351,34 @@ class DocumentCommandsTest : public QObject {
     QCOMPARE(f.prompts.asked.last().text, kCallerNoNew);
   }
 
+  void brokenTemplateStartsEmptyDocument_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a document") << QByteArray("kein Genogramm")
+                                    << "Ungültiges Dateiformat oder falsche Programmversion.";
+    QTest::newRow("empty") << QByteArray() << "Ungültiges Dateiformat oder falsche Programmversion.";
+    Genogram g;
+    buildSmallFamily(g);
+    QTest::newRow("cut off") << serializeDocument(g).left(60)
+                             << "Fehler beim Öffnen der Datei. Vorgang wurde abgebrochen.";
+  }
+  void brokenTemplateStartsEmptyDocument() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    Fixture f;
+    QFile t(QDir(f.program).filePath(QStringLiteral("normal.kns")));
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write(bytes);
+    t.close();
+    QVERIFY(f.commands.Form_Load({}));
+    QVERIFY(!f.prompts.asked.isEmpty());
+    QVERIFY2(f.prompts.asked.first().text.endsWith(message), qPrintable(f.prompts.asked.first().text));
+    QCOMPARE(f.g.caption, Genogram::newDocumentCaption());
+    QCOMPARE(f.g.PersonCount(), 0);
+    QCOMPARE(f.g.Title.Text, QStringLiteral("Titel"));
+    QVERIFY(!f.g.Modified);
+  }
+
   void unsavedPromptInEnglish() {
     Fixture f;
     f.settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Englisch"));
