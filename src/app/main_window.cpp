@@ -428,6 +428,9 @@ void frmMain::StringsEinlesen() {
   for (const MenuText& m : kMenuTexts)
     if (QAction* a = actions_.value(u(m.name))) a->setText(QCoreApplication::translate("Menu", m.german));
   actions_.value(u("MOSprache"))->setVisible(true);
+  QString help = QCoreApplication::translate("HelpFile", "\\kins.hlp");
+  if (help.startsWith(QLatin1Char('\\'))) help.remove(0, 1);
+  helpFile_ = QDir(g_.programFolder).filePath(help);
 }
 
 // ---------------------------------------------------------------- start

@@ -64,8 +64,10 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   void setItemAllowed(const QString& name, bool allowed);
   bool itemAllowed(const QString& name) const { return !disallowed_.contains(name); }
 
-  // StringsEinlesen: menu captions and toolbar tooltips in the current language.
+  // StringsEinlesen: menu captions and toolbar tooltips in the current
+  // language, and the help file of that language.
   void StringsEinlesen();
+  const QString& helpFile() const { return helpFile_; }
 
   // DocumentWindow
   void captionChanged(const QString& caption) override;
@@ -131,4 +133,5 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   QAction* recentSeparator_ = nullptr;
   bool closing_ = false;
   bool printerInstalled_ = false;
+  QString helpFile_;
 };

@@ -342,10 +342,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.a("MDatei")->text(), QStringLiteral("&File"));
     QCOMPARE(w.w->toolButton(QStringLiteral("Neu"))->toolTip(), QStringLiteral("New Genogram"));
     QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - New Document"));
+    QCOMPARE(w.w->helpFile(), QDir(w.program).filePath(QStringLiteral("kinsengl.hlp")));
     w.chosen = Language::German;
     w.w->MOSprache_Click();
     QCOMPARE(w.a("MDatei")->text(), QStringLiteral("&Datei"));
     QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - Neues Dokument"));
+    QCOMPARE(w.w->helpFile(), QDir(w.program).filePath(QStringLiteral("kins.hlp")));
   }
 
   void recentFileEntries() {
