@@ -3,6 +3,7 @@
 // scroll-bar ranges, paper size and the pixel transform. AnsichtSkalieren
 // computes all of it from the window's size, the zoom setting and the symbol
 // scale; the canvas applies the ranges to its scroll bars.
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -72,8 +73,13 @@ inline double toPixelY(const ViewState& v, double y) { return v.PixelsPerUnit * 
 inline double fromPixelX(const ViewState& v, double px) { return (px - v.PixelOffsetX) / v.PixelsPerUnit; }
 inline double fromPixelY(const ViewState& v, double py) { return (py - v.PixelOffsetY) / v.PixelsPerUnit; }
 
-// True when a printer queue for the sheets is known (the window shows sheets).
-// Sheet n (1..6) as a rectangle in document units.
+// Where a metafile target puts a document point: window twips measured from
+// the left edge of the band -ScaleWidth/2 .. ScaleWidth/2 and from y = 0.
+inline QPointF metafileTwips(const ViewState& v, double x, double y) {
+  return QPointF(v.ViewFactor * (x + v.ScaleWidth / 2), v.ViewFactor * y);
+}
+
+// The sheet size in document units and the left edge of the middle column.
 struct SheetGeometry {
   double Pw, Ph, L;
 };
