@@ -58,6 +58,9 @@ class PersonSymbolTest : public QObject {
     QCOMPARE(printer.penWidth(2, 1), 6);  // floor(3 * 1.8 * 2 / 1.6)
     QCOMPARE(printer.freeLineWidth(1), 3);
     QCOMPARE(r.freeLineWidth(3), 3);
+    // Font sizes: f x ViewFactor / 1.5 on the window, f x PrinterScale / 1.6 on paper.
+    QCOMPARE(r.fontSize(9, size), 9 * viewFactor / 1.5 * size);
+    QCOMPARE(printer.fontSize(9, 0.5), 9 * 1.8 / 1.6 * 0.5);
   }
 
   void squareNose_data() {
