@@ -176,7 +176,6 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   g_.setPrompts(prompts_);
   g_.programFolder = options_.programFolder.isEmpty() ? programFolder() : options_.programFolder;
   commands_ = std::make_unique<DocumentCommands>(g_, *prompts_, *settings_, this);
-  commands_->setWindow(this);
 
   setWindowTitle(DocumentCommands::designCaption());
   setWindowIcon(programIcon());
@@ -185,6 +184,8 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   canvas_ = new Canvas(g_, this);
   canvas_->setObjectName(QStringLiteral("Canvas"));
   setCentralWidget(canvas_);
+  // The document reaches the window only once the window is complete.
+  commands_->setWindow(this);
   connectOwnCommands();
   StringsEinlesen();
 }
