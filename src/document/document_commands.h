@@ -88,6 +88,8 @@ class DocumentCommands : public DocumentWindow {
   RecentFiles& recentFiles() { return recent_; }
   const TemporaryFiles& temporaryFiles() const { return temp_; }
   double correctionFactor() const { return correctionFactor_; }
+  // The copy-settings dialog changes it (and stores it itself).
+  void setCorrectionFactor(double k) { correctionFactor_ = k; }
   const QString& temporaryFolderPath() const { return tempFolder_; }
   bool printerAvailable() const { return printerAvailable_; }
   void setPrinterAvailable(bool on) { printerAvailable_ = on; }
