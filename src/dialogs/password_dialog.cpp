@@ -69,8 +69,11 @@ frmPasswort::frmPasswort(SettingsStore& settings, Prompts& prompts, QWidget* par
   buttons->addWidget(cmdAbbrechen);
   buttons->addWidget(cmdÄndern);
   buttons->addStretch();
+  auto* fields = new QVBoxLayout;
+  fields->addLayout(grid);
+  fields->addStretch();
   auto* top = new QHBoxLayout(this);
-  top->addLayout(grid);
+  top->addLayout(fields);
   top->addLayout(buttons);
   top->setSizeConstraint(QLayout::SetFixedSize);
 
