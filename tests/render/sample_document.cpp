@@ -217,6 +217,8 @@ void buildSampleGenogram(Genogram& g) {
   b.arrow(grand, 2, 2, 0, 1);
   PartnershipRecord& mother = b.couple(liese, sabine, "N");
   b.arrow(mother, 0, 1, 0, 0, 1, 1, 1, QStringLiteral("Kontaktabbruch<br>seit 1995"));
+  // Klaus and Eva: heads toward each other without lines.
+  b.arrow(g.store.partnerships.at(p3slot), 0, 0, 1, 1);
   PartnershipRecord& brothers = b.couple(klaus, thomas, "N");
   b.arrow(brothers, 4, 1, 1, 1);
 

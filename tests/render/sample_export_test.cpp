@@ -56,7 +56,7 @@ class SampleExportTest : public QObject {
       }
     }
     QVERIFY(twins && distant && conflict && severed && concealed);
-    QVERIFY(lineCounts.size() >= 3);
+    QCOMPARE(lineCounts, (QSet<int>{0, 1, 2, 3}));
     QVERIFY(g.CommentCount() >= 2 && g.LineCount() >= 1);
     QCOMPARE(g.Title.Text, QStringLiteral("Familie Berg"));
   }
