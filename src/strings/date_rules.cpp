@@ -59,11 +59,9 @@ std::optional<QDate> parseDateText(const QString& textIn, Language lang) {
     return makeDate(fullYear(m.captured(3)), m.captured(2).toInt(), m.captured(1).toInt());
   m = slashed.match(text);
   if (m.hasMatch()) {
-    const int a = m.captured(1).toInt();
-    const int b = m.captured(2).toInt();
-    // English writes the month first, German the day.
-    if (lang == Language::English) return makeDate(fullYear(m.captured(3)), a, b);
-    return makeDate(fullYear(m.captured(3)), b, a);
+    // Both interface languages write the day first ("03/12/1920" is the
+    // English form of "03.12.1920").
+    return makeDate(fullYear(m.captured(3)), m.captured(2).toInt(), m.captured(1).toInt());
   }
   m = dayMonthName.match(text);
   if (m.hasMatch()) {

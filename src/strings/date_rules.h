@@ -1,9 +1,10 @@
 #pragma once
 // The one place that decides whether a text is a date, and the date rules
 // built on it: years shown instead of dates, the deceased test and the age.
-// Texts follow the date conventions of the interface language: German
-// "12.03.1950", "3.12.40", "12. März 1950"; English "3/12/1950",
-// "March 12, 1950", "12 Mar 1950". ISO "1950-03-12" is read in both.
+// Texts follow the date conventions of the interface languages: German
+// "12.03.1950", "3.12.40", "12. März 1950"; English "12/03/1950",
+// "March 12, 1950", "12 Mar 1950" (day before month, as the English texts
+// write the German "12.03.1950"). ISO "1950-03-12" is read in both.
 #include <QDate>
 #include <QString>
 #include <optional>

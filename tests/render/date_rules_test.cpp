@@ -24,10 +24,11 @@ class DateRulesTest : public QObject {
     QTest::newRow("de words") << "um 1990" << de << QDate();
     QTest::newRow("de empty") << "" << de << QDate();
     QTest::newRow("de month 13") << "12.13.1950" << de << QDate();
-    QTest::newRow("en slash month first") << "3/12/1950" << en << QDate(1950, 3, 12);
+    QTest::newRow("en slash day first") << "03/12/1920" << en << QDate(1920, 12, 3);
+    QTest::newRow("en short year") << "3/12/40" << en << QDate(1940, 12, 3);
     QTest::newRow("en month name") << "March 12, 1950" << en << QDate(1950, 3, 12);
     QTest::newRow("en short month") << "12 Mar 1950" << en << QDate(1950, 3, 12);
-    QTest::newRow("en 13th month") << "13/12/1950" << en << QDate();
+    QTest::newRow("en 13th month") << "12/13/1950" << en << QDate();
     QTest::newRow("en dotted") << "12.03.1950" << en << QDate(1950, 3, 12);
     QTest::newRow("en unknown month") << "12 Foo 1950" << en << QDate();
   }
