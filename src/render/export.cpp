@@ -139,7 +139,8 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error) {
   if (!(wPx >= 1 && hPx >= 1 && wPx < 1e9 && hPx < 1e9))
     return fail(QCoreApplication::translate("CommandLine", "Das Bild ist zu groß."));
   auto render = [&](QPaintDevice* device, bool fillWhite) {
-    QPainter painter(device);
+    QPainter painter;
+    if (!painter.begin(device)) return false;
     PainterSurface s(&painter, device);
     s.ScaleLeft = v.ScaleLeft;
     s.ScaleTop = v.ScaleTop;

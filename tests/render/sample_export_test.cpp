@@ -146,11 +146,17 @@ class SampleExportTest : public QObject {
     QVERIFY(ink(one, one.rect()) > 200);
   }
 
-  void unknownFormatIsRefused() {
+  void refusedTargets() {
     Genogram g;
     QString error;
     QVERIFY(!exportDrawing(g, tempFolder() + "/x.bmpx", &error));
-    QVERIFY(!error.isEmpty());
+    QVERIFY(error.contains("x.bmpx"));
+    for (const char* ext : {"png", "pdf", "svg"}) {
+      error.clear();
+      const QString path = tempFolder() + "/missing/folder/x." + ext;
+      QVERIFY(!exportDrawing(g, path, &error));
+      QVERIFY2(error.contains(path), ext);
+    }
   }
 };
 
