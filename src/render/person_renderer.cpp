@@ -360,10 +360,7 @@ void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& r
       if (featureShown(i)) any = true;
       if (L.ShowFeature[std::size_t(i + 1)] == 0 || rec.Features[std::size_t(i)].isEmpty()) continue;
       const FontSpec& f = L.Features[std::size_t(i)].Font;
-      const bool u = S.FontUnderline, k = S.FontStrikethru;
       applyFont(S, f, R.fontSize(f.Size, s), d.dimmed);
-      S.FontUnderline = u;
-      S.FontStrikethru = k;
       const FeatureSlot& slotDef = L.Features[std::size_t(i)];
       W = std::max(W, S.TextWidth(slotDef.Abbreviation + QStringLiteral(": ") + rec.Features[std::size_t(i)]));
     }
