@@ -73,6 +73,13 @@ class CanvasTest : public QObject {
     // Symbols are drawn: the persons' fill colour appears in the image.
     c.MAZentrieren_Click();
     QVERIFY(countColour(c.backingImage(), qRgb(254, 255, 223)) > 100);
+    // A zoom or symbol scale changed elsewhere (a document opened, symbols
+    // enlarged) is followed by the next redraw.
+    const double before = v.ScaleWidth;
+    g.SymbolScale = Variant::real(1.8 * 1.2);
+    c.redraw();
+    QVERIFY(std::abs(v.ScaleWidth - before / 1.2) < 1e-6);
+    QCOMPARE(g.ViewFactor, v.ViewFactor);
   }
 
   void sheetsWithPrinterOnly() {
