@@ -38,7 +38,12 @@ void Genogram::setNewDocumentCaption() {
   setCaption(newDocumentCaption());
 }
 
-QString todayText() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString todayText() {
+  // Day first in both languages, as the date rules read it back.
+  return QDate::currentDate().toString(currentLanguage() == Language::English
+                                           ? QStringLiteral("dd/MM/yyyy")
+                                           : QStringLiteral("dd.MM.yyyy"));
+}
 
 void Genogram::resetToNewDocument() {
   store.reset();
@@ -114,7 +119,9 @@ bool Genogram::LinieÜbertragen(int slot) {
 }
 
 void Genogram::measureComment(CommentRecord& c) const {
-  // Measured on a device of 1440 dots per inch, so the results are twips.
+  // The text is measured with the font as the window draws it (scaled by the
+  // view factor) on a device of 1440 dots per inch, which gives screen
+  // twips; the view factor turns them into document units.
   static QImage device = [] {
     QImage img(1, 1, QImage::Format_RGB32);
     const int dpm = int(1440 / 0.0254 + 0.5);
@@ -130,16 +137,20 @@ void Genogram::measureComment(CommentRecord& c) const {
   font.setUnderline(c.Font.Underline != 0);
   font.setStrikeOut(c.Font.Strikethrough != 0);
   QFontMetricsF fm(font, &device);
+  const double unit = ViewFactor > 0 ? ViewFactor : 1.5;
   double width = 0;
   double height = 0;
   if (!c.Text.isEmpty()) {
+    // Lines end at LF; a final line break starts no further line.
+    QStringList lines = c.Text.split('\n');
+    if (c.Text.endsWith('\n')) lines.removeLast();
     const double lineHeight = fm.height();
-    for (QString line : c.Text.split('\n')) {
+    for (QString line : lines) {
       if (line.endsWith('\r')) line.chop(1);
       height += lineHeight;
       width = std::max(width, fm.horizontalAdvance(line));
     }
   }
-  c.Width = Variant::single(float(width));
-  c.Height = Variant::single(float(height));
+  c.Width = Variant::single(float(width / unit));
+  c.Height = Variant::single(float(height / unit));
 }

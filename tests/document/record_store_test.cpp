@@ -85,7 +85,12 @@ class RecordStoreTest : public QObject {
     g.CurrentComment.Text = QStringLiteral("kurz\r\nein viel längerer Text\r\n");
     g.TextÜbertragen(1);
     QVERIFY(oneLine > 0);
-    QCOMPARE(g.store.comments.at(1).Height.toDouble(), 3 * oneLine);
+    QCOMPARE(g.store.comments.at(1).Height.toDouble(), 2 * oneLine);
+    // Document units: at twice the view factor the font is drawn twice as
+    // large, and the measured size in the drawing stays about the same.
+    g.ViewFactor = 3;
+    g.TextÜbertragen(1);
+    QVERIFY(qAbs(g.store.comments.at(1).Height.toDouble() - 2 * oneLine) < 0.1 * oneLine);
     QVERIFY(g.store.comments.at(1).Width.toDouble() > 2 * shortWidth);
   }
 };
