@@ -385,7 +385,9 @@ void frmMain::connectOwnCommands() {
   setCommand(u("MOSprache"), [this] { MOSprache_Click(); });
   setCommand(u("mnuOptionenVerzeichnis"), [c] { c->mnuOptionenVerzeichnis_Click(); });
 
-  setCommand(u("MHHandbuch"), [this] { MHHandbuch_Click(); });
+  // The manual is offered when it was installed with the program.
+  if (QFileInfo::exists(QDir(g_.programFolder).filePath(QStringLiteral("HandbkD.pdf"))))
+    setCommand(u("MHHandbuch"), [this] { MHHandbuch_Click(); });
   if (*KINSCRIBE_MAIL)
     setCommand(u("mnuHilfeMailSchreiben"), [] {
       QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QStringLiteral(KINSCRIBE_MAIL)));

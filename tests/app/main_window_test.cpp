@@ -283,11 +283,11 @@ class MainWindowTest : public QObject {
           "MABPfeileAnzeigen", "MABAbgeblendet", "MABPfeileNichtBeziehungen", "MABPfeileNichtAnzeigen",
           "MABilder", "MABBilderAnzeigen", "MABRahmenAnzeigen", "MABNichtAnzeigen", "MAHinweis", "MOptionen",
           "MOEinstellungenSpeichern", "MOEinstellugenWiederherstellen", "MOPasswort", "MOSprache",
-          "mnuOptionenVerzeichnis", "MHilfe", "MHHandbuch", "MHInfo", "MAZentrieren", "MAZoomfaktor",
+          "mnuOptionenVerzeichnis", "MHilfe", "MHInfo", "MAZentrieren", "MAZoomfaktor",
           "MBTitel", "MBUntertitel", "MBDatum", "MBAutor", "MOSchriftart"})
       QVERIFY2(enabled(name), name);
-    // No index person yet; no focus yet; no recent file yet.
-    for (const char* name : {"MOFilter", "MBPersonBearbeiten", "MBAlsZentralFigurMarkieren", "MBInDenVordergrund",
+    // No index person yet; no focus yet; no recent file yet; no manual here.
+    for (const char* name : {"MOFilter", "MHHandbuch", "MBPersonBearbeiten", "MBAlsZentralFigurMarkieren", "MBInDenVordergrund",
                              "MBInDenHintergrund", "mnuDateiListe1"})
       QVERIFY2(!enabled(name), name);
     // Without a printer the print items stay off whatever else happens.
