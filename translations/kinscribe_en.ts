@@ -26,21 +26,22 @@
 </translation>
     </message>
     <message>
-        <location filename="../src/render/export.cpp" line="137"/>
+        <location filename="../src/render/export.cpp" line="140"/>
+        <location filename="../src/render/export.cpp" line="160"/>
         <source>Das Bild ist zu groß.</source>
         <translation>The picture is too large.</translation>
     </message>
     <message>
-        <location filename="../src/render/export.cpp" line="142"/>
-        <location filename="../src/render/export.cpp" line="152"/>
-        <location filename="../src/render/export.cpp" line="153"/>
-        <location filename="../src/render/export.cpp" line="162"/>
-        <location filename="../src/render/export.cpp" line="163"/>
+        <location filename="../src/render/export.cpp" line="165"/>
+        <location filename="../src/render/export.cpp" line="175"/>
+        <location filename="../src/render/export.cpp" line="176"/>
+        <location filename="../src/render/export.cpp" line="185"/>
+        <location filename="../src/render/export.cpp" line="186"/>
         <source>Die Datei kann nicht geschrieben werden: %1</source>
         <translation>The file cannot be written: %1</translation>
     </message>
     <message>
-        <location filename="../src/render/export.cpp" line="165"/>
+        <location filename="../src/render/export.cpp" line="188"/>
         <source>Unbekanntes Ausgabeformat: %1</source>
         <translation>Unknown output format: %1</translation>
     </message>
@@ -139,9 +140,8 @@
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../src/document/editing.cpp" line="63"/>
         <source>Pfeil zu </source>
-        <translation>Arrow to </translation>
+        <translation type="vanished">Arrow to </translation>
     </message>
 </context>
 <context>
@@ -294,6 +294,7 @@
 <context>
     <name>HelpFile</name>
     <message>
+        <location filename="../src/app/main_window.cpp" line="437"/>
         <location filename="../src/strings/string_table.cpp" line="250"/>
         <source>\kins.hlp</source>
         <translation>\kinsengl.hlp</translation>
@@ -674,374 +675,374 @@
 <context>
     <name>Menu</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="37"/>
+        <location filename="../src/app/main_window.cpp" line="38"/>
         <location filename="../src/strings/string_table.cpp" line="192"/>
         <source>&amp;Datei</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="38"/>
+        <location filename="../src/app/main_window.cpp" line="39"/>
         <location filename="../src/strings/string_table.cpp" line="193"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="39"/>
+        <location filename="../src/app/main_window.cpp" line="40"/>
         <location filename="../src/strings/string_table.cpp" line="194"/>
         <source>&amp;Öffnen...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="40"/>
+        <location filename="../src/app/main_window.cpp" line="41"/>
         <location filename="../src/strings/string_table.cpp" line="195"/>
         <source>&amp;Speichern</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="41"/>
+        <location filename="../src/app/main_window.cpp" line="42"/>
         <location filename="../src/strings/string_table.cpp" line="196"/>
         <source>Speichern &amp;unter...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="42"/>
+        <location filename="../src/app/main_window.cpp" line="43"/>
         <source>&amp;Exportieren</source>
         <translation>&amp;Exportieren</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="43"/>
+        <location filename="../src/app/main_window.cpp" line="44"/>
         <source>&amp;Gedcom-Datei...</source>
         <translation>&amp;Gedcom-Datei...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="44"/>
+        <location filename="../src/app/main_window.cpp" line="45"/>
         <source>&amp;Metafile (Grafik)...</source>
         <translation>&amp;Metafile (Grafik)...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="45"/>
+        <location filename="../src/app/main_window.cpp" line="46"/>
         <location filename="../src/strings/string_table.cpp" line="197"/>
         <source>&amp;Drucken...</source>
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="46"/>
+        <location filename="../src/app/main_window.cpp" line="47"/>
         <location filename="../src/strings/string_table.cpp" line="198"/>
         <source>&amp;Daten zu Personen drucken</source>
         <translation>Print Personal Properties</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="47"/>
+        <location filename="../src/app/main_window.cpp" line="48"/>
         <location filename="../src/strings/string_table.cpp" line="199"/>
         <source>&amp;Seite ausrichten</source>
         <translation>Page &amp;Orientation</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="48"/>
+        <location filename="../src/app/main_window.cpp" line="49"/>
         <location filename="../src/strings/string_table.cpp" line="200"/>
         <source>&amp;Hochformat</source>
         <translation>&amp;Portrait</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="49"/>
+        <location filename="../src/app/main_window.cpp" line="50"/>
         <location filename="../src/strings/string_table.cpp" line="201"/>
         <source>&amp;Querformat</source>
         <translation>&amp;Landscape</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="50"/>
+        <location filename="../src/app/main_window.cpp" line="51"/>
         <location filename="../src/strings/string_table.cpp" line="202"/>
         <source>Drucker &amp;einrichten...</source>
         <translation>Printer &amp;Setup...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="51"/>
+        <location filename="../src/app/main_window.cpp" line="52"/>
         <location filename="../src/strings/string_table.cpp" line="203"/>
         <source>&amp;Beenden</source>
         <translation>&amp;Exit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="52"/>
+        <location filename="../src/app/main_window.cpp" line="53"/>
         <location filename="../src/strings/string_table.cpp" line="204"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="53"/>
+        <location filename="../src/app/main_window.cpp" line="54"/>
         <location filename="../src/strings/string_table.cpp" line="205"/>
         <source>Person &amp;einfügen...</source>
         <translation>&amp;Insert Person...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="54"/>
+        <location filename="../src/app/main_window.cpp" line="55"/>
         <location filename="../src/strings/string_table.cpp" line="206"/>
         <source>Kommentar &amp;einfügen...</source>
         <translation>&amp;Insert Comment...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="55"/>
+        <location filename="../src/app/main_window.cpp" line="56"/>
         <location filename="../src/strings/string_table.cpp" line="207"/>
         <source>&amp;Bearbeiten...</source>
         <translation>&amp;Edit...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="56"/>
+        <location filename="../src/app/main_window.cpp" line="57"/>
         <location filename="../src/strings/string_table.cpp" line="208"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="57"/>
+        <location filename="../src/app/main_window.cpp" line="58"/>
         <location filename="../src/strings/string_table.cpp" line="242"/>
         <source>&amp;Kopieren</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="58"/>
+        <location filename="../src/app/main_window.cpp" line="59"/>
         <location filename="../src/strings/string_table.cpp" line="243"/>
         <source>&amp;Einfügen</source>
         <translation>&amp;Insert</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="59"/>
+        <location filename="../src/app/main_window.cpp" line="60"/>
         <location filename="../src/strings/string_table.cpp" line="209"/>
         <source>&amp;Titel</source>
         <translation>&amp;Title</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="60"/>
+        <location filename="../src/app/main_window.cpp" line="61"/>
         <location filename="../src/strings/string_table.cpp" line="210"/>
         <source>&amp;Untertitel</source>
         <translation>&amp;Subtitle</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="61"/>
+        <location filename="../src/app/main_window.cpp" line="62"/>
         <location filename="../src/strings/string_table.cpp" line="211"/>
         <source>&amp;Datum</source>
         <translation>&amp;Date</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="62"/>
+        <location filename="../src/app/main_window.cpp" line="63"/>
         <location filename="../src/strings/string_table.cpp" line="212"/>
         <source>&amp;Autor</source>
         <translation>&amp;Author</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="63"/>
+        <location filename="../src/app/main_window.cpp" line="64"/>
         <location filename="../src/strings/string_table.cpp" line="213"/>
         <source>Als &amp;Zentralfigur markieren</source>
         <translation>&amp;Mark as Index Person</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="64"/>
+        <location filename="../src/app/main_window.cpp" line="65"/>
         <location filename="../src/strings/string_table.cpp" line="214"/>
         <source>In den &amp;Vordergrund</source>
         <translation>&amp;Bring to Front</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="65"/>
+        <location filename="../src/app/main_window.cpp" line="66"/>
         <location filename="../src/strings/string_table.cpp" line="215"/>
         <source>In den &amp;Hintergrund</source>
         <translation>&amp;Send to Back</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="66"/>
+        <location filename="../src/app/main_window.cpp" line="67"/>
         <location filename="../src/strings/string_table.cpp" line="216"/>
         <source>Symbole ver&amp;größern     &gt;</source>
         <translation>&amp;Increase Symbol Size</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="67"/>
+        <location filename="../src/app/main_window.cpp" line="68"/>
         <location filename="../src/strings/string_table.cpp" line="217"/>
         <source>Symbole ver&amp;kleinern     &lt;</source>
         <translation>&amp;Decrease Symbol Size</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="68"/>
+        <location filename="../src/app/main_window.cpp" line="69"/>
         <location filename="../src/strings/string_table.cpp" line="244"/>
         <source>Schrift vergrößern</source>
         <translation>&amp;Increase Font Size</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="69"/>
+        <location filename="../src/app/main_window.cpp" line="70"/>
         <location filename="../src/strings/string_table.cpp" line="245"/>
         <source>Schrift verkleinern</source>
         <translation>&amp;Decrease Font Size</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="70"/>
+        <location filename="../src/app/main_window.cpp" line="71"/>
         <location filename="../src/strings/string_table.cpp" line="218"/>
         <source>&amp;Alles auswählen</source>
         <translation>&amp;Select All</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="71"/>
+        <location filename="../src/app/main_window.cpp" line="72"/>
         <location filename="../src/strings/string_table.cpp" line="219"/>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="72"/>
+        <location filename="../src/app/main_window.cpp" line="73"/>
         <location filename="../src/strings/string_table.cpp" line="220"/>
         <source>&amp;Daten ein-/ausblenden...</source>
         <translation>&amp;Show/Hide Properties</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="73"/>
+        <location filename="../src/app/main_window.cpp" line="74"/>
         <location filename="../src/strings/string_table.cpp" line="221"/>
         <source>&amp;Beziehungspfeile</source>
         <translation>Relationship Arrows</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="74"/>
+        <location filename="../src/app/main_window.cpp" line="75"/>
         <location filename="../src/strings/string_table.cpp" line="222"/>
         <source>Pfeile und Beziehungen anzeigen</source>
         <translation>Show Partnerships and Arrows</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="75"/>
+        <location filename="../src/app/main_window.cpp" line="76"/>
         <location filename="../src/strings/string_table.cpp" line="223"/>
         <source>Pfeile anzeigen, Beziehungen abgeblendet</source>
         <translation>Show Arrows, Partnerships grayed-out</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="76"/>
+        <location filename="../src/app/main_window.cpp" line="77"/>
         <location filename="../src/strings/string_table.cpp" line="224"/>
         <source>Nur Pfeile anzeigen</source>
         <translation>Show Arrows Only</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="77"/>
+        <location filename="../src/app/main_window.cpp" line="78"/>
         <location filename="../src/strings/string_table.cpp" line="225"/>
         <source>Nur Beziehungen anzeigen</source>
         <translation>Show Partnerships Only</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="78"/>
+        <location filename="../src/app/main_window.cpp" line="79"/>
         <location filename="../src/strings/string_table.cpp" line="226"/>
         <source>B&amp;ilder</source>
         <translation>&amp;Pictures</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="79"/>
+        <location filename="../src/app/main_window.cpp" line="80"/>
         <location filename="../src/strings/string_table.cpp" line="227"/>
         <source>&amp;Bilder anzeigen</source>
         <translation>Show &amp;Pictures</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="80"/>
+        <location filename="../src/app/main_window.cpp" line="81"/>
         <location filename="../src/strings/string_table.cpp" line="228"/>
         <source>&amp;Rahmen anzeigen</source>
         <translation>Show &amp;Frames</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="81"/>
+        <location filename="../src/app/main_window.cpp" line="82"/>
         <location filename="../src/strings/string_table.cpp" line="229"/>
         <source>&amp;Nicht anzeigen</source>
         <translation>&amp;Hide Pictures</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="82"/>
+        <location filename="../src/app/main_window.cpp" line="83"/>
         <location filename="../src/strings/string_table.cpp" line="230"/>
         <source>&amp;Hinweis auf weitere Infos</source>
         <translation>&amp;Additional Comments</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="83"/>
+        <location filename="../src/app/main_window.cpp" line="84"/>
         <location filename="../src/strings/string_table.cpp" line="231"/>
         <source>&amp;Zentrieren</source>
         <translation>&amp;Center</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="84"/>
+        <location filename="../src/app/main_window.cpp" line="85"/>
         <location filename="../src/strings/string_table.cpp" line="232"/>
         <source>Z&amp;oom...</source>
         <translation>&amp;Zoom...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="85"/>
+        <location filename="../src/app/main_window.cpp" line="86"/>
         <location filename="../src/strings/string_table.cpp" line="233"/>
         <source>&amp;Optionen</source>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="348"/>
-        <location filename="../src/app/main_window.cpp" line="86"/>
+        <location filename="../src/app/canvas.cpp" line="354"/>
+        <location filename="../src/app/main_window.cpp" line="87"/>
         <location filename="../src/strings/string_table.cpp" line="234"/>
         <source>&amp;Titelschriftart...</source>
         <translation>&amp;Title Font...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="87"/>
+        <location filename="../src/app/main_window.cpp" line="88"/>
         <location filename="../src/strings/string_table.cpp" line="235"/>
         <source>&amp;Autofilter...</source>
         <translation>&amp;Auto-Filter...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="88"/>
+        <location filename="../src/app/main_window.cpp" line="89"/>
         <location filename="../src/strings/string_table.cpp" line="236"/>
         <source>Layout &amp;bearbeiten...</source>
         <translation>&amp;Edit Layout...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="89"/>
+        <location filename="../src/app/main_window.cpp" line="90"/>
         <location filename="../src/strings/string_table.cpp" line="237"/>
         <source>Layout &amp;speichern</source>
         <translation>&amp;Save Layout</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="90"/>
+        <location filename="../src/app/main_window.cpp" line="91"/>
         <location filename="../src/strings/string_table.cpp" line="238"/>
         <source>Layout &amp;wiederherstellen</source>
         <translation>&amp;Apply Saved Layout</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="91"/>
+        <location filename="../src/app/main_window.cpp" line="92"/>
         <location filename="../src/strings/string_table.cpp" line="246"/>
         <source>&amp;Passwort...</source>
         <translation>&amp;Password...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="92"/>
+        <location filename="../src/app/main_window.cpp" line="93"/>
         <location filename="../src/strings/string_table.cpp" line="239"/>
         <source>Sprache...</source>
         <translation>&amp;Language...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="93"/>
+        <location filename="../src/app/main_window.cpp" line="94"/>
         <source>&amp;Kopieren und Einfügen</source>
         <translation>&amp;Kopieren und Einfügen</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="94"/>
+        <location filename="../src/app/main_window.cpp" line="95"/>
         <source>&amp;Standardverzeichnis</source>
         <translation>&amp;Standardverzeichnis</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="95"/>
+        <location filename="../src/app/main_window.cpp" line="96"/>
         <location filename="../src/strings/string_table.cpp" line="240"/>
         <source>&amp;Hilfe</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="96"/>
+        <location filename="../src/app/main_window.cpp" line="97"/>
         <source>Hand&amp;buch...</source>
         <translation>Hand&amp;buch...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="97"/>
+        <location filename="../src/app/main_window.cpp" line="98"/>
         <location filename="../src/strings/string_table.cpp" line="247"/>
         <source>&amp;Mail schicken...</source>
         <translation>&amp;Write E-mail...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="98"/>
+        <location filename="../src/app/main_window.cpp" line="99"/>
         <location filename="../src/strings/string_table.cpp" line="248"/>
         <source>&amp;Homepage anwählen...</source>
         <translation>&amp;Goto Homepage...</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="99"/>
+        <location filename="../src/app/main_window.cpp" line="100"/>
         <location filename="../src/strings/string_table.cpp" line="241"/>
         <source>&amp;Info</source>
         <translation>&amp;About</translation>
@@ -1086,32 +1087,32 @@
         <translation>Do you really want to delete the selected object?</translation>
     </message>
     <message>
-        <location filename="../src/document/genogram.cpp" line="68"/>
+        <location filename="../src/document/genogram.cpp" line="73"/>
         <source>Personen</source>
         <translation>persons</translation>
     </message>
     <message>
-        <location filename="../src/document/genogram.cpp" line="68"/>
+        <location filename="../src/document/genogram.cpp" line="73"/>
         <source>Partnerschaften</source>
         <translation>partnerships</translation>
     </message>
     <message>
-        <location filename="../src/document/genogram.cpp" line="69"/>
+        <location filename="../src/document/genogram.cpp" line="74"/>
         <source>Elternschaften</source>
         <translation>parentages</translation>
     </message>
     <message>
-        <location filename="../src/document/genogram.cpp" line="69"/>
+        <location filename="../src/document/genogram.cpp" line="74"/>
         <source>Kommentare</source>
         <translation>comments</translation>
     </message>
     <message>
-        <location filename="../src/document/genogram.cpp" line="70"/>
+        <location filename="../src/document/genogram.cpp" line="75"/>
         <source>Linien</source>
         <translation>lines</translation>
     </message>
     <message>
-        <location filename="../src/document/genogram.cpp" line="73"/>
+        <location filename="../src/document/genogram.cpp" line="78"/>
         <source>Ein Genogramm kann höchstens %1 %2 enthalten. Das Objekt wurde nicht hinzugefügt.</source>
         <translation>A genogram can hold at most %1 %2. The object was not added.</translation>
     </message>
@@ -1214,16 +1215,19 @@
         <translation>Parentage Properties</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/small_dialogs.cpp" line="265"/>
         <location filename="../src/strings/string_table.cpp" line="98"/>
         <source>... leibliche Eltern...</source>
         <translation>... biological parents...</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/small_dialogs.cpp" line="266"/>
         <location filename="../src/strings/string_table.cpp" line="99"/>
         <source>... Pflegeeltern...</source>
         <translation>... foster parents...</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/small_dialogs.cpp" line="267"/>
         <location filename="../src/strings/string_table.cpp" line="100"/>
         <source>... Adoptiveltern...</source>
         <translation>... adoptive parents...</translation>
@@ -1242,6 +1246,7 @@
 <context>
     <name>PartnershipDialog</name>
     <message>
+        <location filename="../src/document/editing.cpp" line="63"/>
         <location filename="../src/strings/string_table.cpp" line="66"/>
         <source>Pfeil zu </source>
         <translation>Arrow to </translation>
@@ -1450,41 +1455,49 @@
         <translation>Further Properties</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="242"/>
         <location filename="../src/strings/string_table.cpp" line="118"/>
         <source>Familienname:</source>
         <translation>Surname:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="243"/>
         <location filename="../src/strings/string_table.cpp" line="119"/>
         <source>Vorname:</source>
         <translation>First Name:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="244"/>
         <location filename="../src/strings/string_table.cpp" line="120"/>
         <source>Geburtsname:</source>
         <translation>Birth Name:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="245"/>
         <location filename="../src/strings/string_table.cpp" line="121"/>
         <source>Geboren:</source>
         <translation>Born:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="246"/>
         <location filename="../src/strings/string_table.cpp" line="122"/>
         <source>Gestorben:</source>
         <translation>Died:</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="283"/>
         <location filename="../src/strings/string_table.cpp" line="123"/>
         <source>(kein Symbol)</source>
         <translation>(no symbol)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="284"/>
         <location filename="../src/strings/string_table.cpp" line="124"/>
         <source>m (Quadrat)</source>
         <translation>m (square)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="285"/>
         <location filename="../src/strings/string_table.cpp" line="125"/>
         <source>w (Kreis)</source>
         <translation>f (circle)</translation>
@@ -1516,16 +1529,19 @@
         <translation>Remove</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="360"/>
         <location filename="../src/strings/string_table.cpp" line="131"/>
         <source>links</source>
         <translation>left</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="361"/>
         <location filename="../src/strings/string_table.cpp" line="132"/>
         <source>mittig</source>
         <translation>centre</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="362"/>
         <location filename="../src/strings/string_table.cpp" line="133"/>
         <source>rechts</source>
         <translation>right</translation>
@@ -1561,36 +1577,45 @@
         <translation>Done...</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="286"/>
         <location filename="../src/strings/string_table.cpp" line="141"/>
         <source>Dreieck</source>
         <translation>Unborn Child (Triangle)</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="199"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="205"/>
         <location filename="../src/strings/string_table.cpp" line="142"/>
         <source>Mann</source>
         <translation>Man</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="200"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="206"/>
         <location filename="../src/strings/string_table.cpp" line="143"/>
         <source>Frau</source>
         <translation>Woman</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="201"/>
         <location filename="../src/strings/string_table.cpp" line="144"/>
         <source>Schw.- schaft</source>
         <translation>Preg- nancy</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="202"/>
         <location filename="../src/strings/string_table.cpp" line="145"/>
         <source>Fehl- geburt</source>
         <translation>Mis- carriage</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="204"/>
         <location filename="../src/strings/string_table.cpp" line="146"/>
         <source>Abtrei- bung</source>
         <translation>Abortion</translation>
     </message>
     <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="203"/>
         <location filename="../src/strings/string_table.cpp" line="147"/>
         <source>Tod- geburt</source>
         <translation>Dead</translation>
@@ -1696,37 +1721,37 @@
         <translation>New Document</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="270"/>
-        <location filename="../src/document/genogram.cpp" line="54"/>
+        <location filename="../src/app/canvas.cpp" line="276"/>
+        <location filename="../src/document/genogram.cpp" line="59"/>
         <location filename="../src/render/annotation_renderer.cpp" line="56"/>
         <location filename="../src/strings/string_table.cpp" line="22"/>
         <source>Titel</source>
         <translation>Title</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="271"/>
-        <location filename="../src/document/genogram.cpp" line="55"/>
+        <location filename="../src/app/canvas.cpp" line="277"/>
+        <location filename="../src/document/genogram.cpp" line="60"/>
         <location filename="../src/render/annotation_renderer.cpp" line="57"/>
         <location filename="../src/strings/string_table.cpp" line="23"/>
         <source>Untertitel</source>
         <translation>Subtitle</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="273"/>
-        <location filename="../src/document/genogram.cpp" line="57"/>
+        <location filename="../src/app/canvas.cpp" line="279"/>
+        <location filename="../src/document/genogram.cpp" line="62"/>
         <location filename="../src/render/annotation_renderer.cpp" line="59"/>
         <location filename="../src/strings/string_table.cpp" line="24"/>
         <source>Autor</source>
         <translation>Author</translation>
     </message>
     <message>
-        <location filename="../src/document/genogram.cpp" line="78"/>
+        <location filename="../src/document/genogram.cpp" line="83"/>
         <location filename="../src/strings/string_table.cpp" line="11"/>
         <source>Achtung:</source>
         <translation>Attention:</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="272"/>
+        <location filename="../src/app/canvas.cpp" line="278"/>
         <location filename="../src/render/annotation_renderer.cpp" line="58"/>
         <location filename="../src/strings/string_table.cpp" line="21"/>
         <source>Datum</source>
@@ -1738,13 +1763,13 @@
         <translation>Drawn with Kinscribe</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="373"/>
+        <location filename="../src/app/canvas.cpp" line="379"/>
         <location filename="../src/strings/string_table.cpp" line="13"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="374"/>
+        <location filename="../src/app/canvas.cpp" line="380"/>
         <location filename="../src/strings/string_table.cpp" line="14"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
@@ -1798,111 +1823,111 @@
 <context>
     <name>Toolbar</name>
     <message>
-        <location filename="../src/app/main_window.cpp" line="109"/>
+        <location filename="../src/app/main_window.cpp" line="110"/>
         <location filename="../src/strings/string_table.cpp" line="153"/>
         <source>Neues Genogramm</source>
         <translation>New Genogram</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="110"/>
+        <location filename="../src/app/main_window.cpp" line="111"/>
         <location filename="../src/document/document_commands.cpp" line="194"/>
         <location filename="../src/strings/string_table.cpp" line="154"/>
         <source>Genogramm öffnen</source>
         <translation>Open Genogram</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="111"/>
+        <location filename="../src/app/main_window.cpp" line="112"/>
         <location filename="../src/document/document_commands.cpp" line="214"/>
         <location filename="../src/strings/string_table.cpp" line="155"/>
         <source>Genogramm speichern</source>
         <translation>Save Genogram</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="112"/>
+        <location filename="../src/app/main_window.cpp" line="113"/>
         <location filename="../src/strings/string_table.cpp" line="156"/>
         <source>Genogramm drucken</source>
         <translation>Print Genogram</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="114"/>
+        <location filename="../src/app/main_window.cpp" line="115"/>
         <location filename="../src/strings/string_table.cpp" line="157"/>
         <source>Als Zentralfigur markieren</source>
         <translation>Mark as Index Person</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="115"/>
+        <location filename="../src/app/main_window.cpp" line="116"/>
         <location filename="../src/strings/string_table.cpp" line="158"/>
         <source>Symbol nach Zeigstil</source>
         <translation>Zeigstil Symbol</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="117"/>
+        <location filename="../src/app/main_window.cpp" line="118"/>
         <location filename="../src/strings/string_table.cpp" line="159"/>
         <source>Symbole vergrößern</source>
         <translation>Increase Symbol Size</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="118"/>
+        <location filename="../src/app/main_window.cpp" line="119"/>
         <location filename="../src/strings/string_table.cpp" line="160"/>
         <source>Symbole verkleinern</source>
         <translation>Decrease Symbol Size</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="120"/>
+        <location filename="../src/app/main_window.cpp" line="121"/>
         <location filename="../src/strings/string_table.cpp" line="161"/>
         <source>Ansicht zoomen</source>
         <translation>Zoom</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="122"/>
+        <location filename="../src/app/main_window.cpp" line="123"/>
         <location filename="../src/strings/string_table.cpp" line="162"/>
         <source>Layout bearbeiten</source>
         <translation>Edit Layout</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="123"/>
+        <location filename="../src/app/main_window.cpp" line="124"/>
         <location filename="../src/strings/string_table.cpp" line="163"/>
         <source>Am Raster ausrichten</source>
         <translation>Align automatically</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="125"/>
+        <location filename="../src/app/main_window.cpp" line="126"/>
         <location filename="../src/strings/string_table.cpp" line="164"/>
         <source>Partnerschaftslinie unterhalb der Personsymbole</source>
         <translation>Line Below Symbol</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="126"/>
+        <location filename="../src/app/main_window.cpp" line="127"/>
         <location filename="../src/strings/string_table.cpp" line="165"/>
         <source>Partnerschaftslinie zwischen den Personsymbolen</source>
         <translation>Line Between Symbols</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="128"/>
+        <location filename="../src/app/main_window.cpp" line="129"/>
         <location filename="../src/strings/string_table.cpp" line="166"/>
         <source>Kommentar hinzufügen</source>
         <translation>Add Comment</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="129"/>
+        <location filename="../src/app/main_window.cpp" line="130"/>
         <location filename="../src/strings/string_table.cpp" line="167"/>
         <source>Linie zeichnen</source>
         <translation>Freehand Drawing</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="131"/>
+        <location filename="../src/app/main_window.cpp" line="132"/>
         <location filename="../src/strings/string_table.cpp" line="168"/>
         <source>Linienfarbe</source>
         <translation>Line Color</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="132"/>
+        <location filename="../src/app/main_window.cpp" line="133"/>
         <location filename="../src/strings/string_table.cpp" line="169"/>
         <source>Hintergrundfarbe</source>
         <translation>Fill Color</translation>
     </message>
     <message>
-        <location filename="../src/app/main_window.cpp" line="133"/>
+        <location filename="../src/app/main_window.cpp" line="134"/>
         <location filename="../src/strings/string_table.cpp" line="170"/>
         <source>Liniendicke</source>
         <translation>Line Width</translation>
