@@ -1,12 +1,28 @@
 #include "strings/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
 namespace {
 Language g_language = Language::German;
 std::unique_ptr<QTranslator> g_translator;
+// Qt's own texts (buttons of file dialogs and the like) when installed.
+std::unique_ptr<QTranslator> g_qtTranslator;
+
+void installQtTranslation(Language lang) {
+  if (g_qtTranslator) {
+    QCoreApplication::removeTranslator(g_qtTranslator.get());
+    g_qtTranslator.reset();
+  }
+  if (lang != Language::German) return;
+  auto t = std::make_unique<QTranslator>();
+  if (t->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(t.get());
+    g_qtTranslator = std::move(t);
+  }
+}
 }  // namespace
 
 void setLanguage(Language lang) {
@@ -15,6 +31,7 @@ void setLanguage(Language lang) {
     QCoreApplication::removeTranslator(g_translator.get());
     g_translator.reset();
   }
+  installQtTranslation(lang);
   if (lang == Language::English) {
     auto t = std::make_unique<QTranslator>();
     if (t->load(QStringLiteral(":/i18n/kinscribe_en.qm"))) {
