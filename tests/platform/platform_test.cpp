@@ -1,13 +1,40 @@
 // The Qt adapters: the settings file and the file-dialog filters.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include "fixtures.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_settings_store.h"
+#include "strings/language.h"
 #include "test_registry.h"
+
+namespace {
+// Answers the next message box by clicking the button with this text, and
+// keeps what the box showed.
+struct BoxAnswer {
+  QString title, text;
+  QStringList buttons;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+void answerWith(const QString& button, BoxAnswer* seen) {
+  QTimer::singleShot(0, [button, seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen->title = box->windowTitle();
+    seen->text = box->text();
+    seen->icon = box->icon();
+    for (QAbstractButton* b : box->buttons()) seen->buttons << b->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == button) QTest::mouseClick(b, Qt::LeftButton);
+  });
+}
+}  // namespace
 
 class PlatformTest : public QObject {
   Q_OBJECT
@@ -49,6 +76,48 @@ class PlatformTest : public QObject {
     QVERIFY(QDir().mkpath(path));
     QtSettingsStore s(path);
     QVERIFY(!s.setValue(QStringLiteral("Sprache"), QStringLiteral("Sprache"), QStringLiteral("Deutsch")));
+  }
+
+  void messageBoxes_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << false << int(PromptButtons::YesNoCancel) << "&Ja"
+                         << QStringList{"&Ja", "&Nein", "Abbrechen"} << int(PromptAnswer::Yes);
+    QTest::newRow("no") << false << int(PromptButtons::YesNoCancel) << "&Nein"
+                        << QStringList{"&Ja", "&Nein", "Abbrechen"} << int(PromptAnswer::No);
+    QTest::newRow("cancel") << false << int(PromptButtons::YesNoCancel) << "Abbrechen"
+                            << QStringList{"&Ja", "&Nein", "Abbrechen"} << int(PromptAnswer::Cancel);
+    QTest::newRow("english no") << true << int(PromptButtons::YesNo) << "&No" << QStringList{"&Yes", "&No"}
+                                << int(PromptAnswer::No);
+    QTest::newRow("ok") << false << int(PromptButtons::Ok) << "OK" << QStringList{"OK"} << int(PromptAnswer::Ok);
+  }
+  void messageBoxes() {
+    QFETCH(bool, english);
+    QFETCH(int, buttons);
+    QFETCH(QString, click);
+    QFETCH(QStringList, shown);
+    QFETCH(int, answer);
+    setLanguage(english ? Language::English : Language::German);
+    QtPrompts prompts;
+    PromptMessage m;
+    m.text = QStringLiteral("Frage?");
+    m.icon = PromptIcon::Warning;
+    m.buttons = PromptButtons(buttons);
+    BoxAnswer seen;
+    answerWith(click, &seen);
+    const PromptAnswer got = prompts.message(m);
+    setLanguage(Language::German);
+    QCOMPARE(int(got), answer);
+    QCOMPARE(seen.text, QStringLiteral("Frage?"));
+    // A box without a caption shows the program's name.
+    QCOMPARE(seen.title, QStringLiteral("Kinscribe"));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    seen.buttons.sort();
+    shown.sort();
+    QCOMPARE(seen.buttons, shown);
   }
 
   void fileDialogFilters() {
