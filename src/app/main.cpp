@@ -7,6 +7,10 @@
 
 #ifndef KINSCRIBE_NO_GUI
 #include <QApplication>
+#include <QFile>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
 
 #include "app/main_window.h"
 #endif
@@ -23,6 +27,29 @@ int runCommandLine(int argc, char** argv) {
   QTextStream err(stderr);
   return runCommandLineTool(app.arguments().mid(1), out, err);
 }
+
+#ifndef KINSCRIBE_NO_GUI
+// The temporary files go with the program also when it is terminated by a
+// signal; the handler only unlinks and re-raises, which is safe there.
+char g_storePath[4096];
+char g_copyPath[4096];
+
+extern "C" void removeTemporaryFiles(int sig) {
+  if (g_storePath[0]) ::unlink(g_storePath);
+  if (g_copyPath[0]) ::unlink(g_copyPath);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void removeOnSignal(const TemporaryFiles& files) {
+  const QByteArray store = QFile::encodeName(files.storePath());
+  const QByteArray copy = QFile::encodeName(files.copyBufferPath());
+  if (store.size() >= qsizetype(sizeof g_storePath) || copy.size() >= qsizetype(sizeof g_copyPath)) return;
+  std::memcpy(g_storePath, store.constData(), size_t(store.size()) + 1);
+  std::memcpy(g_copyPath, copy.constData(), size_t(copy.size()) + 1);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) std::signal(sig, removeTemporaryFiles);
+}
+#endif
 
 }  // namespace
 
@@ -47,6 +74,7 @@ int main(int argc, char** argv) {
   setLanguage(Language::German);
   frmMain window;
   if (!window.start(app.arguments().mid(1))) return 0;
+  removeOnSignal(window.commands().temporaryFiles());
   return app.exec();
 #endif
 }
