@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/main.cpp" line="39"/>
+        <location filename="../src/app/main.cpp" line="66"/>
         <source>Das Editorfenster ist noch nicht verfügbar.</source>
         <translation>The editor window is not available yet.</translation>
     </message>
