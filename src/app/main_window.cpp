@@ -16,6 +16,7 @@
 
 #include "app/about_box.h"
 #include "app/canvas.h"
+#include "app/canvas_editing.h"
 #include "app/toolbar_icons.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
@@ -187,6 +188,8 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   // The document reaches the window only once the window is complete.
   commands_->setWindow(this);
   connectOwnCommands();
+  // Mouse gestures, focus markers and the edit commands on the canvas.
+  new CanvasEditing(*this);
   StringsEinlesen();
 }
 
