@@ -60,7 +60,7 @@ QString Editing::personLabel(const PersonRecord& p) {
 }
 
 QString Editing::arrowCaption(const PersonRecord& p) {
-  QString c = QCoreApplication::translate("Dialogs", "Pfeil zu ") + p.FirstName +
+  QString c = QCoreApplication::translate("PartnershipDialog", "Pfeil zu ") + p.FirstName +
               QLatin1Char(' ') + p.Surname;
   if (c.size() > 30) c = c.left(27) + QStringLiteral("...");
   return c;
