@@ -28,12 +28,12 @@ QString pd(const char* s) { return text("PartnershipDialog", s); }
 
 QCheckBox* check(const QString& caption, const char* name, QWidget* parent) {
   auto* c = new QCheckBox(caption, parent);
-  c->setObjectName(QLatin1String(name));
+  c->setObjectName(QString::fromUtf8(name));
   return c;
 }
 QLineEdit* edit(const char* name, QWidget* parent) {
   auto* l = new QLineEdit(parent);
-  l->setObjectName(QLatin1String(name));
+  l->setObjectName(QString::fromUtf8(name));
   return l;
 }
 
@@ -476,9 +476,10 @@ void frmBeziehungNeu::BOK_Click() {
   e_.BBOK_Click();
   accept();
 }
-void frmBeziehungNeu::BAbbrechen_Click() {
+void frmBeziehungNeu::BAbbrechen_Click() { reject(); }
+void frmBeziehungNeu::reject() {
   e_.FokusLöschen();
-  reject();
+  QDialog::reject();
 }
 void frmBeziehungNeu::BLöschen_Click() {
   e_.BBLöschen_Click();

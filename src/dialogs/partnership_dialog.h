@@ -31,6 +31,8 @@ class frmBeziehungNeu : public QDialog {
   void BOK_Click();
   void BAbbrechen_Click();
   void BLöschen_Click();
+  // Cancel, also by Escape, clears the focus.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* ev) override;

@@ -37,20 +37,20 @@ QString ps(const char* s) { return text("PersonDialog", s); }
 
 QLineEdit* edit50(const char* name, QWidget* parent) {
   auto* l = new QLineEdit(parent);
-  l->setObjectName(QLatin1String(name));
+  l->setObjectName(QString::fromUtf8(name));
   l->setMaxLength(50);
   return l;
 }
 
 QCheckBox* check(const QString& caption, const char* name, QWidget* parent) {
   auto* c = new QCheckBox(caption, parent);
-  c->setObjectName(QLatin1String(name));
+  c->setObjectName(QString::fromUtf8(name));
   return c;
 }
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
+  b->setObjectName(QString::fromUtf8(name));
   b->setAutoDefault(false);
   return b;
 }

@@ -21,7 +21,7 @@ namespace {
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
   auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QLatin1String(name));
+  b->setObjectName(QString::fromUtf8(name));
   b->setAutoDefault(false);
   return b;
 }
@@ -227,9 +227,10 @@ void frmText::BOK_Click() {
   e_.BTOK_Click();
   accept();
 }
-void frmText::BAbbrechen_Click() {
+void frmText::BAbbrechen_Click() { reject(); }
+void frmText::reject() {
   e_.BTAbbrechen_Click();
-  reject();
+  QDialog::reject();
 }
 void frmText::BLöschen_Click() {
   e_.BTLöschen_Click();
@@ -249,7 +250,7 @@ frmElternschaft::frmElternschaft(Editing& e, const ParenthoodDialogTexts& t, boo
   auto* fl = new QVBoxLayout(frame);
   auto bordered = [&](const QString& s, const char* name) {
     auto* l = new QLabel(s, frame);
-    l->setObjectName(QLatin1String(name));
+    l->setObjectName(QString::fromUtf8(name));
     l->setFrameShape(QFrame::Box);
     l->setMinimumWidth(200);
     fl->addWidget(l);
@@ -341,9 +342,10 @@ void frmElternschaft::BOK_Click() {
   e_.BEOK_Click();
   accept();
 }
-void frmElternschaft::BAbbrechen_Click() {
+void frmElternschaft::BAbbrechen_Click() { reject(); }
+void frmElternschaft::reject() {
   e_.FokusLöschen();
-  reject();
+  QDialog::reject();
 }
 void frmElternschaft::BLöschen_Click() {
   e_.BELöschen_Click();

@@ -69,6 +69,8 @@ class frmText : public QDialog {
   void BAbbrechen_Click();
   void BLöschen_Click();
   void Schrift_Click();
+  // Cancel, also by Escape, clears the focus.
+  void reject() override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* ev) override;
@@ -95,6 +97,7 @@ class frmElternschaft : public QDialog {
   void BAbbrechen_Click();
   void BLöschen_Click();
   void LinienFarbe_Click();
+  void reject() override;
 
  private:
   void setKindLetter(QChar c);
