@@ -141,6 +141,7 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
   hintRow->addWidget(hintedLabel_);
   hintRow->addWidget(hinted_);
   left->addLayout(hintRow);
+  left->addStretch();
   left->addWidget(new QLabel(pd("Vorschau"), this));
   previewBox_ = new QLabel(this);
   previewBox_->setObjectName(QStringLiteral("picVorschau"));
@@ -170,8 +171,10 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
   auto* pg = new QGridLayout(pTab);
   auto* p1 = new QLabel(t.person1, pTab);
   p1->setObjectName(QStringLiteral("lblPerson1"));
+  p1->setFrameShape(QFrame::Box);
   auto* p2 = new QLabel(t.person2, pTab);
   p2->setObjectName(QStringLiteral("lblPerson2"));
+  p2->setFrameShape(QFrame::Box);
   pg->addWidget(p1, 0, 0, 1, 3);
   pg->addWidget(new QLabel(text("Strings", "und"), pTab), 1, 0);
   pg->addWidget(p2, 2, 0, 1, 3);
@@ -205,6 +208,7 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
   color_->setObjectName(QStringLiteral("cmdFarbe"));
   color_->setAutoDefault(false);
   pg->addWidget(color_, row, 2);
+  pg->setRowStretch(row + 1, 1);
   tabs_->addTab(pTab, pd("Partnerschaft"));
 
   auto* aTab = new QWidget;
