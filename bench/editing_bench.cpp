@@ -34,13 +34,7 @@ class ImageWindow : public DocumentWindow {
   void redraw() override {
     ++redraws;
     if (!draws) return;
-    QPainter p(&image_);
-    PainterSurface s(&p, &image_, true, 1.0);
-    s.ScaleLeft = view_.ScaleLeft;
-    s.ScaleTop = view_.ScaleTop;
-    s.ScaleWidth = view_.ScaleWidth;
-    s.ScaleHeight = view_.ScaleHeight;
-    Zeichnen(g_, view_, s);
+    drawWindowImage(g_, view_, image_);
   }
   int redraws = 0;
   // Off to see the editing alone, without the drawing.

@@ -45,15 +45,7 @@ void zeichnen(benchmark::State& state, const char* zoom) {
   Genogram& g = generated(int(state.range(0)));
   const ViewState v = viewFor(g, zoom);
   QImage image(kAreaW, kAreaH, QImage::Format_RGB32);
-  for (auto _ : state) {
-    QPainter p(&image);
-    PainterSurface s(&p, &image, true, 1.0);
-    s.ScaleLeft = v.ScaleLeft;
-    s.ScaleTop = v.ScaleTop;
-    s.ScaleWidth = v.ScaleWidth;
-    s.ScaleHeight = v.ScaleHeight;
-    Zeichnen(g, v, s);
-  }
+  for (auto _ : state) drawWindowImage(g, v, image);
   int visible = 0;
   for (const PersonRecord& pr : g.store.persons)
     if (pr.X > v.ScaleLeft && pr.X < v.ScaleLeft + v.ScaleWidth && pr.Y > v.ScaleTop &&
@@ -81,15 +73,7 @@ void BM_ZeichnenEverything(benchmark::State& state) {
   v.PixelOffsetX = -v.ScaleLeft * v.PixelsPerUnit;
   v.PixelOffsetY = -v.ScaleTop * v.PixelsPerUnit;
   QImage image(kAreaW, kAreaH, QImage::Format_RGB32);
-  for (auto _ : state) {
-    QPainter p(&image);
-    PainterSurface s(&p, &image, true, 1.0);
-    s.ScaleLeft = v.ScaleLeft;
-    s.ScaleTop = v.ScaleTop;
-    s.ScaleWidth = v.ScaleWidth;
-    s.ScaleHeight = v.ScaleHeight;
-    Zeichnen(g, v, s);
-  }
+  for (auto _ : state) drawWindowImage(g, v, image);
   state.counters["persons"] = g.PersonCount();
 }
 void BM_ZeichnenSixPages(benchmark::State& state) { zeichnen(state, "Sechs Seiten"); }

@@ -154,15 +154,7 @@ void Canvas::redraw() {
   }
   const bool busy = g_.PersonCount() > 2000;
   if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-  {
-    QPainter p(&image_);
-    PainterSurface s(&p, &image_, true, 1.0);
-    s.ScaleLeft = view_.ScaleLeft;
-    s.ScaleTop = view_.ScaleTop;
-    s.ScaleWidth = view_.ScaleWidth;
-    s.ScaleHeight = view_.ScaleHeight;
-    Zeichnen(g_, view_, s);
-  }
+  drawWindowImage(g_, view_, image_);
   if (busy) QApplication::restoreOverrideCursor();
   update();
   emit sceneDrawn(canSelectAll(g_));

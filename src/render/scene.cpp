@@ -121,3 +121,13 @@ QPointF sheetOffset(const ViewState& v, double symbolScale, int sheet) {
   const int col = (sheet - 1) % 3, row = (sheet - 1) / 3;
   return QPointF((1 - col) * sg.Pw, -row * sg.Ph);
 }
+
+void drawWindowImage(Genogram& g, const ViewState& v, QImage& image) {
+  QPainter p(&image);
+  PainterSurface s(&p, &image, true, 1.0);
+  s.ScaleLeft = v.ScaleLeft;
+  s.ScaleTop = v.ScaleTop;
+  s.ScaleWidth = v.ScaleWidth;
+  s.ScaleHeight = v.ScaleHeight;
+  Zeichnen(g, v, s);
+}

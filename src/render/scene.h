@@ -7,6 +7,8 @@
 class Genogram;
 
 void Zeichnen(Genogram& g, const ViewState& v, DrawingSurface& s);
+// The window's scene into its backing image, mapped by the view.
+void drawWindowImage(Genogram& g, const ViewState& v, QImage& image);
 void draw(Genogram& g, const ViewState& v, DrawingSurface& s);
 // One printer page: printable area mapped to the middle sheet of the upper
 // row, objects shifted by the sheet offset (dx, dy).
