@@ -135,8 +135,41 @@ void BM_PersonDeletion(benchmark::State& state) {
   state.counters["persons"] = source.PersonCount();
 }
 
+// A quarter of the drawing selected and deleted with its connections.
+void BM_SelectionDeletion(benchmark::State& state) {
+  const Genogram& source = generated(int(state.range(0)));
+  Genogram g;
+  ImageWindow window(g);
+  window.draws = state.range(1) != 0;
+  g.setWindow(&window);
+  Editing e(g);
+  double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
+  for (const PersonRecord& p : source.store.persons) {
+    minX = std::min(minX, p.X);
+    maxX = std::max(maxX, p.X);
+    minY = std::min(minY, p.Y);
+    maxY = std::max(maxY, p.Y);
+  }
+  const QRectF rect(minX, minY, (maxX - minX) / 2, (maxY - minY) / 2);
+  int deleted = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    copyDocument(g, source);
+    state.ResumeTiming();
+    e.sel.FocusKind = QStringLiteral("Auswahl2");
+    e.markers.PersonSymbol = {true, rect, false, false, true};
+    e.deleteInsideSelection();
+    e.checkZwillingsschaften();
+    g.window().redraw();
+    deleted = source.PersonCount() - g.PersonCount();
+  }
+  state.counters["persons"] = source.PersonCount();
+  state.counters["deleted"] = deleted;
+}
+
 }  // namespace
 
+BENCHMARK(BM_SelectionDeletion)->ArgsProduct({{2000, 32000}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonCommit)->ArgsProduct({{2000, 32000}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonMove)->ArgsProduct({{2000, 32000}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonDeletion)->ArgsProduct({{2000, 32000}, {1, 0}})->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <QVector>
 #include <cmath>
 
@@ -451,18 +453,91 @@ void Editing::MBPersonLöschen_Click() {
   }
 }
 
+namespace {
+
+// Slots by key, kept in step with deletions that move the last slot into the
+// hole, so that deleting many persons never scans the tables per person.
+struct SlotIndex {
+  QHash<qint32, QSet<int>> map;
+  void add(qint32 k, int slot) { map[k].insert(slot); }
+  void erase(qint32 k, int slot) {
+    auto it = map.find(k);
+    if (it != map.end()) it->remove(slot);
+  }
+  void moved(qint32 k, int from, int to) {
+    QSet<int>& s = map[k];
+    s.remove(from);
+    s.insert(to);
+  }
+  QVector<int> descending(qint32 k) const {
+    auto it = map.constFind(k);
+    if (it == map.constEnd()) return {};
+    QVector<int> v(it->begin(), it->end());
+    std::sort(v.begin(), v.end(), std::greater<int>());
+    return v;
+  }
+};
+
+}  // namespace
+
 void Editing::deleteInsideSelection() {
   const QRectF r = markers.PersonSymbol.rect;
   const double left = r.left(), top = r.top(), right = r.left() + r.width(),
                bottom = r.top() + r.height();
   setCursor(CanvasCursor::Busy);
+  auto& ps = g.store.partnerships;
+  auto& es = g.store.parenthoods;
+  // The same deletions, in the same order, as deleting the persons inside one
+  // by one from the last slot to the first.
+  SlotIndex parOfPartnership, parOfChild, psOfPerson, psById;
+  for (int i = 1; i <= es.count(); ++i) {
+    parOfPartnership.add(es.at(i).Partnership.toLong(), i);
+    parOfChild.add(es.at(i).Child.toLong(), i);
+  }
+  for (int i = 1; i <= ps.count(); ++i) {
+    psOfPerson.add(ps.at(i).Person1.toLong(), i);
+    psOfPerson.add(ps.at(i).Person2.toLong(), i);
+    psById.add(ps.at(i).Id.toLong(), i);
+  }
+  auto removeParenthood = [&](int i) {
+    const int last = es.count();
+    parOfPartnership.erase(es.at(i).Partnership.toLong(), i);
+    parOfChild.erase(es.at(i).Child.toLong(), i);
+    if (i != last) {
+      parOfPartnership.moved(es.at(last).Partnership.toLong(), last, i);
+      parOfChild.moved(es.at(last).Child.toLong(), last, i);
+    }
+    es.remove(i);
+  };
+  auto removePartnership = [&](int i) {
+    const int last = ps.count();
+    psOfPerson.erase(ps.at(i).Person1.toLong(), i);
+    psOfPerson.erase(ps.at(i).Person2.toLong(), i);
+    psById.erase(ps.at(i).Id.toLong(), i);
+    if (i != last) {
+      psOfPerson.moved(ps.at(last).Person1.toLong(), last, i);
+      psOfPerson.moved(ps.at(last).Person2.toLong(), last, i);
+      psById.moved(ps.at(last).Id.toLong(), last, i);
+    }
+    ps.remove(i);
+  };
   for (int i = g.PersonCount(); i >= 1; --i) {
     const PersonRecord& p = g.store.persons.at(i);
-    if (p.X > left && p.X < right && p.Y > top && p.Y < bottom) {
-      sel.FocusKind = QStringLiteral("Person");
-      sel.FocusNumber = qint16(i);
-      BLöschen_Click();
+    if (!(p.X > left && p.X < right && p.Y > top && p.Y < bottom)) continue;
+    const qint32 id = p.Id;
+    for (int k : psOfPerson.descending(id)) {
+      for (int c : parOfPartnership.descending(ps.at(k).Id.toLong())) removeParenthood(c);
+      removePartnership(k);
     }
+    for (int c : parOfChild.descending(id)) {
+      for (int k : psById.descending(es.at(c).Partnership.toLong())) lowerChildCount(ps.at(k));
+      removeParenthood(c);
+    }
+    if (g.CentralPerson == i)
+      g.CentralPerson = 0;
+    else if (g.CentralPerson == g.PersonCount())
+      g.CentralPerson = qint16(i);
+    g.store.persons.remove(i);
   }
   for (int i = g.CommentCount(); i >= 1; --i) {
     const CommentRecord& c = g.store.comments.at(i);

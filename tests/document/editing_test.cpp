@@ -1,7 +1,9 @@
 #include <QTest>
+#include <random>
 
 #include "editing_fixtures.h"
 #include "fixtures.h"
+#include "genogram_generator.h"
 #include "scripted_prompts.h"
 #include "test_registry.h"
 
@@ -452,6 +454,67 @@ class EditingTest : public QObject {
     QCOMPARE(g.store.comments.at(1).X.toDouble(), 900.0);
     QVERIFY(!e.markers.PersonSymbol.visible);
     QCOMPARE(e.cursor, CanvasCursor::Default);
+  }
+
+  // Deleting many persons at once gives exactly what deleting them one by
+  // one from the last slot to the first gives: the same records in the same
+  // slots, the same counts and the same index person.
+  void rectangleDeletionMatchesOneByOne_data() {
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("central");
+    QTest::newRow("small") << 60 << 1u << 5;
+    QTest::newRow("medium") << 400 << 2u << 1;
+    QTest::newRow("other seed") << 400 << 9u << 399;
+  }
+  void rectangleDeletionMatchesOneByOne() {
+    QFETCH(int, persons);
+    QFETCH(unsigned, seed);
+    QFETCH(int, central);
+    Genogram g;
+    generateGenogram(g, persons, seed);
+    // Persons in a shuffled store order, so that parents and children are
+    // deleted in every order.
+    std::mt19937 rng(seed);
+    for (int i = g.PersonCount(); i > 1; --i)
+      std::swap(g.store.persons.at(i), g.store.persons.at(int(rng() % unsigned(i)) + 1));
+    g.CentralPerson = qint16(std::min(central, g.PersonCount()));
+    double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
+    for (const PersonRecord& p : g.store.persons) {
+      minX = std::min(minX, p.X);
+      maxX = std::max(maxX, p.X);
+      minY = std::min(minY, p.Y);
+      maxY = std::max(maxY, p.Y);
+    }
+    const QRectF rect(minX + (maxX - minX) * 0.2, minY + (maxY - minY) * 0.1,
+                      (maxX - minX) * 0.5, (maxY - minY) * 0.6);
+    Genogram reference;
+    reference.store = g.store;
+    reference.CentralPerson = g.CentralPerson;
+    Editing one(reference);
+    int inside = 0;
+    for (int i = reference.PersonCount(); i >= 1; --i) {
+      const PersonRecord& p = reference.store.persons.at(i);
+      if (p.X > rect.left() && p.X < rect.right() && p.Y > rect.top() && p.Y < rect.bottom()) {
+        one.sel.FocusKind = QStringLiteral("Person");
+        one.sel.FocusNumber = qint16(i);
+        one.BLöschen_Click();
+        ++inside;
+      }
+    }
+    QVERIFY(inside > 3);
+    Editing all(g);
+    all.sel.FocusKind = QStringLiteral("Auswahl2");
+    all.markers.PersonSymbol = {true, rect, false, false, true};
+    all.deleteInsideSelection();
+    QCOMPARE(g.PersonCount(), reference.PersonCount());
+    QCOMPARE(g.PartnershipCount(), reference.PartnershipCount());
+    QCOMPARE(g.ParenthoodCount(), reference.ParenthoodCount());
+    QVERIFY(g.PartnershipCount() > 0 && g.ParenthoodCount() > 0);
+    for (int i = 1; i <= g.PersonCount(); ++i) QCOMPARE(g.store.persons.at(i).Id, reference.store.persons.at(i).Id);
+    for (int i = 1; i <= g.PartnershipCount(); ++i) QVERIFY(g.store.partnerships.at(i) == reference.store.partnerships.at(i));
+    for (int i = 1; i <= g.ParenthoodCount(); ++i) QVERIFY(g.store.parenthoods.at(i) == reference.store.parenthoods.at(i));
+    QCOMPARE(g.CentralPerson, reference.CentralPerson);
   }
 
   void newPersonOpener() {
