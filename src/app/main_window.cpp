@@ -543,6 +543,7 @@ void frmMain::layoutApplied() {
 
 void frmMain::viewReset() {
   if (canvas_) canvas_->resetView();
+  if (auto* editing = findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
 }
 
 void frmMain::viewRescaled() {
