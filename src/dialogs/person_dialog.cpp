@@ -164,6 +164,8 @@ QImage personPreview(const PersonRecord& person, const LayoutSettings& layout,
   return img;
 }
 
+std::function<void(QWidget*)> featureLayoutDialogHook;
+
 // The white preview box; the left button turns the nose.
 class PreviewBox : public QLabel {
  public:
@@ -268,6 +270,7 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
     connect(featureShown_[i], &QCheckBox::clicked, this, [this, target] {
       if (isVisible()) target->setFocus();
     });
+    featureLabels_[i]->installEventFilter(this);
     fg->addWidget(featureLabels_[i], i, 0);
     fg->addWidget(featureShown_[i], i, 1);
     fg->addWidget(features_[i], i, 2);
@@ -665,6 +668,16 @@ void frmPerson::BildZeichnen() {
 }
 
 bool frmPerson::eventFilter(QObject* o, QEvent* ev) {
+  if (ev->type() == QEvent::MouseButtonDblClick && featureLayoutDialogHook) {
+    for (QLabel* label : featureLabels_) {
+      if (o != label) continue;
+      featureLayoutDialogHook(this);
+      for (int i = 0; i < 8; ++i)
+        featureLabels_[i]->setText(e_.g.layout.Features[std::size_t(i)].Label + QLatin1Char(':'));
+      e_.g.window().redraw();
+      return true;
+    }
+  }
   if (o == info_) {
     if (ev->type() == QEvent::FocusIn) ok_->setDefault(false);
     if (ev->type() == QEvent::FocusOut) ok_->setDefault(true);

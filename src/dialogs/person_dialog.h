@@ -4,6 +4,7 @@
 // which the nose can be turned with the mouse.
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 #include "document/editing.h"
 
@@ -25,6 +26,10 @@ QImage personPreview(const PersonRecord& p, const LayoutSettings& layout,
 int noseAngleFromPointer(double px, double py, double w, double h);
 
 class PreviewBox;
+
+// Opens the layout dialog on its feature tab; set by the window once the
+// layout dialog exists. A double-click on a feature label calls it.
+extern std::function<void(QWidget* parent)> featureLayoutDialogHook;
 
 class frmPerson : public QDialog {
   Q_OBJECT

@@ -406,6 +406,30 @@ class ObjectDialogsTest : public QObject {
     QCOMPARE(g.store.persons.at(1).Pictograms.toString(), QStringLiteral("c;b;d;"));
   }
 
+  void featureLabelOpensTheLayout() {
+    Genogram g;
+    Editing e(g);
+    addPerson(e, 0, 0, 1);
+    e.sel.FocusKind = QStringLiteral("Person");
+    e.sel.FocusNumber = 1;
+    g.CurrentPerson = g.store.persons.at(1);
+    frmPerson d(e, true);
+    const QString first = g.layout.Features[0].Label + QLatin1Char(':');
+    QLabel* label = nullptr;
+    for (QLabel* l : d.findChildren<QLabel*>())
+      if (l->text() == first) label = l;
+    QVERIFY(label);
+    int opened = 0;
+    featureLayoutDialogHook = [&](QWidget*) {
+      ++opened;
+      g.layout.Features[0].Label = QStringLiteral("Hobby");
+    };
+    QTest::mouseDClick(label, Qt::LeftButton);
+    featureLayoutDialogHook = nullptr;
+    QCOMPARE(opened, 1);
+    QCOMPARE(label->text(), QStringLiteral("Hobby:"));
+  }
+
   void cancelledNewPersonLeavesNothing() {
     Genogram g;
     Editing e(g);
