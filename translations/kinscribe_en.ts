@@ -73,6 +73,11 @@
         <source>Schrift...</source>
         <translation>Font...</translation>
     </message>
+    <message>
+        <location filename="../src/dialogs/small_dialogs.cpp" line="171"/>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
 </context>
 <context>
     <name>DataDialog</name>
@@ -966,7 +971,7 @@
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="354"/>
+        <location filename="../src/app/canvas.cpp" line="346"/>
         <location filename="../src/app/main_window.cpp" line="87"/>
         <location filename="../src/strings/string_table.cpp" line="234"/>
         <source>&amp;Titelschriftart...</source>
@@ -1051,37 +1056,37 @@
 <context>
     <name>Messages</name>
     <message>
-        <location filename="../src/document/editing.cpp" line="410"/>
+        <location filename="../src/document/editing.cpp" line="412"/>
         <location filename="../src/strings/string_table.cpp" line="179"/>
         <source>Sind Sie sicher, daß Sie die ausgewählte Person löschen möchten?</source>
         <translation>Do you really want to delete the selected person?</translation>
     </message>
     <message>
-        <location filename="../src/document/editing.cpp" line="413"/>
+        <location filename="../src/document/editing.cpp" line="415"/>
         <location filename="../src/strings/string_table.cpp" line="180"/>
         <source>Sind Sie sicher, daß Sie die ausgewählte Partnerschaft löschen möchten?</source>
         <translation>Do you really want to delete the selected relationship?</translation>
     </message>
     <message>
-        <location filename="../src/document/editing.cpp" line="416"/>
+        <location filename="../src/document/editing.cpp" line="418"/>
         <location filename="../src/strings/string_table.cpp" line="181"/>
         <source>Sind Sie sicher, daß Sie die ausgewählte Elternschaft löschen möchten?</source>
         <translation>Do you really want to delete the selected parentage?</translation>
     </message>
     <message>
-        <location filename="../src/document/editing.cpp" line="419"/>
+        <location filename="../src/document/editing.cpp" line="421"/>
         <location filename="../src/strings/string_table.cpp" line="182"/>
         <source>Sind Sie sicher, daß Sie den ausgewählten Kommentar löschen möchten?</source>
         <translation>Do you really want to delete the selected comments?</translation>
     </message>
     <message>
-        <location filename="../src/document/editing.cpp" line="422"/>
+        <location filename="../src/document/editing.cpp" line="424"/>
         <location filename="../src/strings/string_table.cpp" line="183"/>
         <source>Sind Sie sicher, daß Sie die ausgewählte Linie löschen möchten?</source>
         <translation>Do you really want to delete the selected line?</translation>
     </message>
     <message>
-        <location filename="../src/document/editing.cpp" line="425"/>
+        <location filename="../src/document/editing.cpp" line="427"/>
         <location filename="../src/strings/string_table.cpp" line="184"/>
         <source>Sind Sie sicher, daß Sie die ausgewählte Objekte löschen möchten?</source>
         <translation>Do you really want to delete the selected object?</translation>
@@ -1215,22 +1220,27 @@
         <translation>Parentage Properties</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/small_dialogs.cpp" line="265"/>
+        <location filename="../src/dialogs/small_dialogs.cpp" line="266"/>
         <location filename="../src/strings/string_table.cpp" line="98"/>
         <source>... leibliche Eltern...</source>
         <translation>... biological parents...</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/small_dialogs.cpp" line="266"/>
+        <location filename="../src/dialogs/small_dialogs.cpp" line="267"/>
         <location filename="../src/strings/string_table.cpp" line="99"/>
         <source>... Pflegeeltern...</source>
         <translation>... foster parents...</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/small_dialogs.cpp" line="267"/>
+        <location filename="../src/dialogs/small_dialogs.cpp" line="268"/>
         <location filename="../src/strings/string_table.cpp" line="100"/>
         <source>... Adoptiveltern...</source>
         <translation>... adoptive parents...</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/small_dialogs.cpp" line="283"/>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="101"/>
@@ -1246,7 +1256,7 @@
 <context>
     <name>PartnershipDialog</name>
     <message>
-        <location filename="../src/document/editing.cpp" line="63"/>
+        <location filename="../src/document/editing.cpp" line="65"/>
         <location filename="../src/strings/string_table.cpp" line="66"/>
         <source>Pfeil zu </source>
         <translation>Arrow to </translation>
@@ -1345,6 +1355,12 @@
         <location filename="../src/strings/string_table.cpp" line="85"/>
         <source>konflikthaft (gezackt)</source>
         <translation>Hostile (jagged)</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/partnership_dialog.cpp" line="200"/>
+        <location filename="../src/dialogs/partnership_dialog.cpp" line="240"/>
+        <source>Kommentar:</source>
+        <translation>Comment:</translation>
     </message>
 </context>
 <context>
@@ -1455,52 +1471,77 @@
         <translation>Further Properties</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="242"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="244"/>
         <location filename="../src/strings/string_table.cpp" line="118"/>
         <source>Familienname:</source>
         <translation>Surname:</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="243"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="245"/>
         <location filename="../src/strings/string_table.cpp" line="119"/>
         <source>Vorname:</source>
         <translation>First Name:</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="244"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="246"/>
         <location filename="../src/strings/string_table.cpp" line="120"/>
         <source>Geburtsname:</source>
         <translation>Birth Name:</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="245"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="247"/>
         <location filename="../src/strings/string_table.cpp" line="121"/>
         <source>Geboren:</source>
         <translation>Born:</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="246"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="248"/>
         <location filename="../src/strings/string_table.cpp" line="122"/>
         <source>Gestorben:</source>
         <translation>Died:</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="283"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="286"/>
         <location filename="../src/strings/string_table.cpp" line="123"/>
         <source>(kein Symbol)</source>
         <translation>(no symbol)</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="284"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="287"/>
         <location filename="../src/strings/string_table.cpp" line="124"/>
         <source>m (Quadrat)</source>
         <translation>m (square)</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="285"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="288"/>
         <location filename="../src/strings/string_table.cpp" line="125"/>
         <source>w (Kreis)</source>
         <translation>f (circle)</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="308"/>
+        <source>relative Größe des Personsymbols</source>
+        <translation>relative size of the person symbol</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="339"/>
+        <source>Bild ein-/ausblenden</source>
+        <translation>Show/hide picture</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="353"/>
+        <source>relative Größe des Bildes</source>
+        <translation>relative size of the picture</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="445"/>
+        <source>Bilddatei öffnen</source>
+        <translation>Open Picture File</translation>
+    </message>
+    <message>
+        <location filename="../src/dialogs/person_dialog.cpp" line="446"/>
+        <source>Bild-Dateien (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf|Alle Dateien (*.*)|*.*</source>
+        <translation>Picture Files (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf|All Files (*.*)|*.*</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="126"/>
@@ -1529,19 +1570,19 @@
         <translation>Remove</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="360"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="363"/>
         <location filename="../src/strings/string_table.cpp" line="131"/>
         <source>links</source>
         <translation>left</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="361"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="364"/>
         <location filename="../src/strings/string_table.cpp" line="132"/>
         <source>mittig</source>
         <translation>centre</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="362"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="365"/>
         <location filename="../src/strings/string_table.cpp" line="133"/>
         <source>rechts</source>
         <translation>right</translation>
@@ -1577,45 +1618,45 @@
         <translation>Done...</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="286"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="289"/>
         <location filename="../src/strings/string_table.cpp" line="141"/>
         <source>Dreieck</source>
         <translation>Unborn Child (Triangle)</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="199"/>
-        <location filename="../src/dialogs/person_dialog.cpp" line="205"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="201"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="207"/>
         <location filename="../src/strings/string_table.cpp" line="142"/>
         <source>Mann</source>
         <translation>Man</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="200"/>
-        <location filename="../src/dialogs/person_dialog.cpp" line="206"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="202"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="208"/>
         <location filename="../src/strings/string_table.cpp" line="143"/>
         <source>Frau</source>
         <translation>Woman</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="201"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="203"/>
         <location filename="../src/strings/string_table.cpp" line="144"/>
         <source>Schw.- schaft</source>
         <translation>Preg- nancy</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="202"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="204"/>
         <location filename="../src/strings/string_table.cpp" line="145"/>
         <source>Fehl- geburt</source>
         <translation>Mis- carriage</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="204"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="206"/>
         <location filename="../src/strings/string_table.cpp" line="146"/>
         <source>Abtrei- bung</source>
         <translation>Abortion</translation>
     </message>
     <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="203"/>
+        <location filename="../src/dialogs/person_dialog.cpp" line="205"/>
         <location filename="../src/strings/string_table.cpp" line="147"/>
         <source>Tod- geburt</source>
         <translation>Dead</translation>
@@ -1721,7 +1762,7 @@
         <translation>New Document</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="276"/>
+        <location filename="../src/app/canvas.cpp" line="268"/>
         <location filename="../src/document/genogram.cpp" line="59"/>
         <location filename="../src/render/annotation_renderer.cpp" line="56"/>
         <location filename="../src/strings/string_table.cpp" line="22"/>
@@ -1729,7 +1770,7 @@
         <translation>Title</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="277"/>
+        <location filename="../src/app/canvas.cpp" line="269"/>
         <location filename="../src/document/genogram.cpp" line="60"/>
         <location filename="../src/render/annotation_renderer.cpp" line="57"/>
         <location filename="../src/strings/string_table.cpp" line="23"/>
@@ -1737,7 +1778,7 @@
         <translation>Subtitle</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="279"/>
+        <location filename="../src/app/canvas.cpp" line="271"/>
         <location filename="../src/document/genogram.cpp" line="62"/>
         <location filename="../src/render/annotation_renderer.cpp" line="59"/>
         <location filename="../src/strings/string_table.cpp" line="24"/>
@@ -1751,7 +1792,7 @@
         <translation>Attention:</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="278"/>
+        <location filename="../src/app/canvas.cpp" line="270"/>
         <location filename="../src/render/annotation_renderer.cpp" line="58"/>
         <location filename="../src/strings/string_table.cpp" line="21"/>
         <source>Datum</source>
@@ -1763,13 +1804,13 @@
         <translation>Drawn with Kinscribe</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="379"/>
+        <location filename="../src/app/canvas.cpp" line="371"/>
         <location filename="../src/strings/string_table.cpp" line="13"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/app/canvas.cpp" line="380"/>
+        <location filename="../src/app/canvas.cpp" line="372"/>
         <location filename="../src/strings/string_table.cpp" line="14"/>
         <source>Abbrechen</source>
         <translation>Cancel</translation>

@@ -197,7 +197,7 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
     pg->addWidget(date, row, 2);
     ++row;
   }
-  pg->addWidget(new QLabel(pd("Kommentar:"), pTab), row, 0);
+  pg->addWidget(new QLabel(pd(QT_TRANSLATE_NOOP("PartnershipDialog", "Kommentar:")), pTab), row, 0);
   comment_ = edit("txtKommentar", pTab);
   pg->addWidget(comment_, row++, 1, 1, 2);
   pg->addWidget(new QLabel(text("Strings", "Liniendicke:"), pTab), row, 0);
@@ -237,7 +237,7 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
   kinds->addWidget(partly_);
   kinds->addWidget(completely_);
   ag->addLayout(kinds, 7, 0, 1, 2);
-  ag->addWidget(new QLabel(pd("Kommentar:"), aTab), 8, 0);
+  ag->addWidget(new QLabel(pd(QT_TRANSLATE_NOOP("PartnershipDialog", "Kommentar:")), aTab), 8, 0);
   arrowComment_ = new QPlainTextEdit(aTab);
   arrowComment_->setObjectName(QStringLiteral("txtPfeilKommentar"));
   arrowComment_->setFixedHeight(60);

@@ -305,7 +305,7 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   size_->setObjectName(QStringLiteral("cboGroesse"));
   size_->setEditable(true);
   size_->setInsertPolicy(QComboBox::NoInsert);
-  size_->setToolTip(ps("relative Größe des Personsymbols"));
+  size_->setToolTip(ps(QT_TRANSLATE_NOOP("PersonDialog", "relative Größe des Personsymbols")));
   pl->addWidget(size_, 0, 1);
   pl->addWidget(new QLabel(ps("Rahmendicke:"), propFrame), 1, 0);
   lineWidth_ = numberList(1, 5, propFrame);
@@ -336,7 +336,7 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   auto* bTab = new QWidget;
   auto* bl = new QGridLayout(bTab);
   showPicture_ = check({}, "chkBild", bTab);
-  showPicture_->setToolTip(ps("Bild ein-/ausblenden"));
+  showPicture_->setToolTip(ps(QT_TRANSLATE_NOOP("PersonDialog", "Bild ein-/ausblenden")));
   picturePath_ = new QLineEdit(bTab);
   picturePath_->setObjectName(QStringLiteral("txtBild"));
   picturePath_->setReadOnly(true);
@@ -350,7 +350,7 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   pictureScale_->setObjectName(QStringLiteral("cboBildGroesse"));
   pictureScale_->setEditable(true);
   pictureScale_->setInsertPolicy(QComboBox::NoInsert);
-  pictureScale_->setToolTip(ps("relative Größe des Bildes"));
+  pictureScale_->setToolTip(ps(QT_TRANSLATE_NOOP("PersonDialog", "relative Größe des Bildes")));
   bl->addWidget(showPicture_, 0, 0);
   bl->addWidget(picturePath_, 0, 1, 1, 2);
   bl->addWidget(insert, 1, 1);
@@ -442,9 +442,10 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
     Prompts* p = e_.g.prompts();
     if (!p) return;
     const QString path = p->openFile(
-        ps("Bilddatei öffnen"),
-        ps("Bild-Dateien (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf|"
-           "Alle Dateien (*.*)|*.*"),
+        ps(QT_TRANSLATE_NOOP("PersonDialog", "Bilddatei öffnen")),
+        ps(QT_TRANSLATE_NOOP("PersonDialog",
+                             "Bild-Dateien (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf)|*.bmp;*.ico;*.rle;"
+                             "*.gif;*.jpg;*.wmf|Alle Dateien (*.*)|*.*")),
         QString());
     if (path.isEmpty()) return;
     copy_.Picture = path;

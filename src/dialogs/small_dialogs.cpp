@@ -168,7 +168,7 @@ frmText::frmText(Editing& e, bool deleteEnabled, QWidget* parent)
   setWindowTitle(text("CommentDialog", "Eingabedialog: Kommentar"));
   const CommentRecord& c = e.g.CurrentComment;
   auto* lay = new QVBoxLayout(this);
-  lay->addWidget(new QLabel(text("CommentDialog", "Kommentar"), this));
+  lay->addWidget(new QLabel(text("CommentDialog", QT_TRANSLATE_NOOP("CommentDialog", "Kommentar")), this));
   text_ = new QPlainTextEdit(this);
   text_->setObjectName(QStringLiteral("txtKommentar"));
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -280,7 +280,7 @@ frmElternschaft::frmElternschaft(Editing& e, const ParenthoodDialogTexts& t, boo
   }
   fl->addWidget(new QLabel(text("ParenthoodDialog", "von:"), frame));
   bordered(t.child, "lblKind");
-  fl->addWidget(new QLabel(text("ParenthoodDialog", "Kommentar"), frame));
+  fl->addWidget(new QLabel(text("ParenthoodDialog", QT_TRANSLATE_NOOP("ParenthoodDialog", "Kommentar")), frame));
   auto* comment = new QLineEdit(copy_.Comment, frame);
   comment->setObjectName(QStringLiteral("txtKommentar"));
   connect(comment, &QLineEdit::textChanged, this, [this](const QString& s) { copy_.Comment = s; });
