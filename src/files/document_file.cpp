@@ -130,7 +130,7 @@ class DocumentParser {
 
     step_ = QStringLiteral("Personen einlesen");
     qint64 maxId = 0;
-    s.persons.reserve(persons);
+    s.persons.reserve(plausible(persons));
     for (int i = 0; i < persons; ++i) {
       PersonRecord p = readPerson(v);
       p.Dimmed = Variant::integer(0);
@@ -141,7 +141,7 @@ class DocumentParser {
 
     step_ = QStringLiteral("Beziehungen einlesen");
     maxId = 0;
-    s.partnerships.reserve(partnerships);
+    s.partnerships.reserve(plausible(partnerships));
     for (int i = 0; i < partnerships; ++i) {
       PartnershipRecord b = readPartnership(v);
       b.Dimmed = Variant::integer(0);
@@ -154,7 +154,7 @@ class DocumentParser {
 
     step_ = QStringLiteral("Kinder einlesen");
     maxId = 0;
-    s.parenthoods.reserve(parenthoods);
+    s.parenthoods.reserve(plausible(parenthoods));
     for (int i = 0; i < parenthoods; ++i) {
       ParenthoodRecord e = readParenthood(v);
       QString kind = e.Kind.toString();
@@ -169,7 +169,7 @@ class DocumentParser {
 
     step_ = QStringLiteral("Texte einlesen");
     maxId = 0;
-    s.comments.reserve(comments);
+    s.comments.reserve(plausible(comments));
     for (int i = 0; i < comments; ++i) {
       CommentRecord c;
       decodeValue(r_, c);
@@ -178,7 +178,7 @@ class DocumentParser {
     }
     s.NextCommentId = Variant::counter(maxId + 1);
 
-    s.lines.reserve(lines);
+    s.lines.reserve(plausible(lines));
     for (int i = 0; i < lines; ++i) {
       LineRecord l;
       decodeValue(r_, l);
@@ -189,6 +189,13 @@ class DocumentParser {
   const QString& step() const { return step_; }
 
  private:
+  // A count taken from the file reserves room only for as many records as
+  // the rest of the file could hold (every record takes at least 7 bytes),
+  // so a forged count in a tiny file costs nothing.
+  int plausible(int count) const {
+    return int(std::min<qsizetype>(count, r_.remaining() / 7));
+  }
+
   int count() {
     const qint16 n = r_.integer();
     if (n < 0 || n > kMaxRecords)
