@@ -25,14 +25,12 @@ class Generator {
       made += 2;
       const PartnershipRecord couple = partnership(a, b, f);
       const int children = std::min(persons - made, int(rng_() % 5));
-      qint32 previousChild = 0;
       for (int c = 0; c < children; ++c) {
         const PersonRecord child = person(baseX - 900 + c * 600, baseY + 1800, quint8(c % 4));
         ++made;
-        parenthood(couple, child, c, previousChild);
-        previousChild = child.Id;
+        parenthood(couple, child, c);
       }
-      if (f % 3 == 0) arrow(a, b);
+      if (f % 3 == 0) arrow();
       if (f % 5 == 0) comment(baseX, baseY - 800, f);
       if (f % 7 == 0) line(baseX, baseY);
     }
@@ -89,35 +87,20 @@ class Generator {
     return p;
   }
 
-  void parenthood(const PartnershipRecord& couple, const PersonRecord& child, int c,
-                  qint32 previousChild) {
+  void parenthood(const PartnershipRecord& couple, const PersonRecord& child, int c) {
     ParenthoodRecord& e = g_.CurrentParenthood;
-    ElternschaftVorbelegen(e, g_.layout);
-    e.Id = g_.store.NextParenthoodId;
-    g_.store.NextParenthoodId = Variant::counter(qint64(e.Id.toLong()) + 1);
-    e.Child = Variant::longValue(child.Id);
-    e.Partnership = couple.Id;
+    ElternschaftVorbelegen(g_, e, couple, child);
     static const char* kinds[] = {"L ", "P ", "A ", "LZ"};
     e.Kind = Variant::string(QString::fromLatin1(kinds[c % 4]));
-    e.ChildX = Variant::real(child.X);
-    e.ChildY = Variant::real(child.Y);
-    e.ChildSize = Variant::real(child.Size);
-    e.AnchorX = couple.AnchorX;
-    e.AnchorY = couple.AnchorY;
-    e.ParentX1 = couple.X1;
-    e.ParentX2 = couple.X2;
     if (c == 1) e.Comment = QStringLiteral("Pflegekind");
     g_.KinderÜbertragen(g_.ParenthoodCount() + 1);
     // Keep the partnership's child count in step.
     auto& p = g_.store.partnerships.at(g_.PartnershipCount());
     p.ChildCounts = Variant::string(childCountsText(c + 1, int(rng_() % 3)));
-    (void)previousChild;
   }
 
-  void arrow(const PersonRecord& a, const PersonRecord& b) {
+  void arrow() {
     PartnershipRecord& p = g_.store.partnerships.at(g_.PartnershipCount());
-    (void)a;
-    (void)b;
     p.ArrowFlags = quint8(1 | (rng_() % 4) << 1);
     p.ArrowHead1 = 1;
     p.ArrowLines = quint8(rng_() % 4);

@@ -136,19 +136,7 @@ void Editing::ElternschaftBearbeiten(int slot, const PersonRecord& child,
                                      const PartnershipRecord& partnership,
                                      const ParenthoodRecord& record, bool direct) {
   if (slot == 0) {
-    ElternschaftVorbelegen(g.CurrentParenthood, g.layout);
-    ParenthoodRecord& e = g.CurrentParenthood;
-    e.Id = g.store.NextParenthoodId;
-    g.store.NextParenthoodId = Variant::counter(qint64(g.store.NextParenthoodId.toLong()) + 1);
-    e.ChildSize = Variant::real(child.Size);
-    e.Child = Variant::longValue(child.Id);
-    e.Partnership = partnership.Id;
-    e.AnchorX = partnership.AnchorX;
-    e.AnchorY = partnership.AnchorY;
-    e.ParentX1 = partnership.X1;
-    e.ParentX2 = partnership.X2;
-    e.ChildX = Variant::real(child.X);
-    e.ChildY = Variant::real(child.Y);
+    ElternschaftVorbelegen(g, g.CurrentParenthood, partnership, child);
     sel.FocusKind = QStringLiteral("NeueElternschaft");
     sel.FocusNumber = 0;
   } else {

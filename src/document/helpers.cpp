@@ -121,6 +121,15 @@ void BeziehungVorbelegen(Genogram& g, PartnershipRecord& p, const PersonRecord& 
   p = PartnershipRecord{};
   p.Id = g.store.NextPartnershipId;
   g.store.NextPartnershipId = Variant::counter(qint64(g.store.NextPartnershipId.toLong()) + 1);
+  p.ForeColor = Variant::longValue(g.layout.DefaultPartnerLineColor.toLong());
+  p.LineWidth = g.layout.DefaultPartnerLineWidth;
+  p.ArrowColor = Variant::longValue(g.layout.DefaultArrowColor.toLong());
+  p.ArrowWidth = g.layout.DefaultArrowWidth;
+  copyPartners(p, a, b, g.layout);
+}
+
+void copyPartners(PartnershipRecord& p, const PersonRecord& a, const PersonRecord& b,
+                  const LayoutSettings& layout) {
   p.Person1 = Variant::longValue(a.Id);
   p.Person2 = Variant::longValue(b.Id);
   p.X1 = Variant::real(a.X);
@@ -129,17 +138,25 @@ void BeziehungVorbelegen(Genogram& g, PartnershipRecord& p, const PersonRecord& 
   p.X2 = Variant::real(b.X);
   p.Y2 = Variant::real(b.Y);
   p.Size2 = Variant::real(b.Size);
-  p.ForeColor = Variant::longValue(g.layout.DefaultPartnerLineColor.toLong());
-  p.LineWidth = g.layout.DefaultPartnerLineWidth;
-  p.ArrowColor = Variant::longValue(g.layout.DefaultArrowColor.toLong());
-  p.ArrowWidth = g.layout.DefaultArrowWidth;
-  KnotenBerechnen(p, g.layout);
+  KnotenBerechnen(p, layout);
 }
 
-void ElternschaftVorbelegen(ParenthoodRecord& e, const LayoutSettings& layout) {
+void ElternschaftVorbelegen(Genogram& g, ParenthoodRecord& e, const PartnershipRecord& parents,
+                            const PersonRecord& child) {
   e = ParenthoodRecord{};
-  e.ForeColor = Variant::longValue(layout.DefaultChildLineColor.toLong());
-  e.LineWidth = layout.DefaultChildLineWidth;
+  e.Id = g.store.NextParenthoodId;
+  g.store.NextParenthoodId = Variant::counter(qint64(g.store.NextParenthoodId.toLong()) + 1);
+  e.ForeColor = Variant::longValue(g.layout.DefaultChildLineColor.toLong());
+  e.LineWidth = g.layout.DefaultChildLineWidth;
+  e.Child = Variant::longValue(child.Id);
+  e.Partnership = parents.Id;
+  e.ChildX = Variant::real(child.X);
+  e.ChildY = Variant::real(child.Y);
+  e.ChildSize = Variant::real(child.Size);
+  e.AnchorX = parents.AnchorX;
+  e.AnchorY = parents.AnchorY;
+  e.ParentX1 = parents.X1;
+  e.ParentX2 = parents.X2;
 }
 
 QString childCountsText(int parenthoods, int hinted) {

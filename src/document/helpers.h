@@ -39,11 +39,17 @@ void KnotenBerechnen(PartnershipRecord& p, const LayoutSettings& layout);
 void x1x2Berechnen(Genogram& g);
 // Defaults of a new person.
 void PersonVorbelegen(PersonRecord& p, const LayoutSettings& layout);
+// The two persons of a partnership with the copies of their positions and
+// sizes, and the children anchor that follows from them.
+void copyPartners(PartnershipRecord& p, const PersonRecord& a, const PersonRecord& b,
+                  const LayoutSettings& layout);
 // Defaults of a new partnership between a and b, with a fresh Id.
 void BeziehungVorbelegen(Genogram& g, PartnershipRecord& p, const PersonRecord& a,
                          const PersonRecord& b);
-// Defaults of a new parenthood (kind "L ", layout child-line colour and width).
-void ElternschaftVorbelegen(ParenthoodRecord& e, const LayoutSettings& layout);
+// Defaults of a new parenthood of `child` under `parents` (kind "L ", layout
+// child-line colour and width, the copies of both), with a fresh Id.
+void ElternschaftVorbelegen(Genogram& g, ParenthoodRecord& e, const PartnershipRecord& parents,
+                            const PersonRecord& child);
 
 // ChildCounts: "ppp#hhh" with the number of parenthoods and of hinted children.
 QString childCountsText(int parenthoods, int hinted);

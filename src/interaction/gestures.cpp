@@ -281,19 +281,9 @@ void CanvasGestures::BeziehungVorbereiten(const PersonRecord& a, const PersonRec
     g.CurrentPartnership = found;
     return;
   }
-  PartnershipRecord& k = g.CurrentPartnership;
-  k = PartnershipRecord{};
-  k.Person1 = Variant::longValue(a.Id);
-  k.Person2 = Variant::longValue(b.Id);
-  k.X1 = Variant::real(a.X);
-  k.Y1 = Variant::real(a.Y);
-  k.Size1 = Variant::real(a.Size);
-  k.X2 = Variant::real(b.X);
-  k.Y2 = Variant::real(b.Y);
-  k.Size2 = Variant::real(b.Size);
-  k.Kind = Variant::string(QStringLiteral("N"));
-  k.ArrowFlags = 0;
-  KnotenBerechnen(k, g.layout);
+  // A preview only: no Id is taken.
+  g.CurrentPartnership = PartnershipRecord{};
+  copyPartners(g.CurrentPartnership, a, b, g.layout);
 }
 
 // ---------------------------------------------------------------- release

@@ -36,18 +36,7 @@ void buildSmallFamily(Genogram& g) {
   for (int i = 0; i < 2; ++i) {
     const PersonRecord child = addPerson(-600 + 1200 * i, 3600, QStringLiteral("Müller"),
                                          i ? QStringLiteral("Eva") : QStringLiteral("Paul"), quint8(1 + i));
-    ElternschaftVorbelegen(g.CurrentParenthood, g.layout);
-    g.CurrentParenthood.Id = g.store.NextParenthoodId;
-    g.store.NextParenthoodId = Variant::counter(g.store.NextParenthoodId.toLong() + 1);
-    g.CurrentParenthood.Child = Variant::longValue(child.Id);
-    g.CurrentParenthood.Partnership = couple.Id;
-    g.CurrentParenthood.ChildX = Variant::real(child.X);
-    g.CurrentParenthood.ChildY = Variant::real(child.Y);
-    g.CurrentParenthood.ChildSize = Variant::real(child.Size);
-    g.CurrentParenthood.AnchorX = couple.AnchorX;
-    g.CurrentParenthood.AnchorY = couple.AnchorY;
-    g.CurrentParenthood.ParentX1 = couple.X1;
-    g.CurrentParenthood.ParentX2 = couple.X2;
+    ElternschaftVorbelegen(g, g.CurrentParenthood, couple, child);
     g.KinderÜbertragen(g.ParenthoodCount() + 1);
   }
   g.store.partnerships.at(1).ChildCounts = Variant::string(childCountsText(2, 0));

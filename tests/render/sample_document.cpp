@@ -34,20 +34,9 @@ struct Builder {
 
   void child(PartnershipRecord& parents, const PersonRecord& c, const QString& kind,
              const QString& comment = {}) {
-    ElternschaftVorbelegen(g.CurrentParenthood, g.layout);
-    g.CurrentParenthood.Id = g.store.NextParenthoodId;
-    g.store.NextParenthoodId = Variant::counter(g.store.NextParenthoodId.toLong() + 1);
-    g.CurrentParenthood.Child = Variant::longValue(c.Id);
-    g.CurrentParenthood.Partnership = parents.Id;
+    ElternschaftVorbelegen(g, g.CurrentParenthood, parents, c);
     g.CurrentParenthood.Kind = Variant::string(kind);
     g.CurrentParenthood.Comment = comment;
-    g.CurrentParenthood.ChildX = Variant::real(c.X);
-    g.CurrentParenthood.ChildY = Variant::real(c.Y);
-    g.CurrentParenthood.ChildSize = Variant::real(c.Size);
-    g.CurrentParenthood.AnchorX = parents.AnchorX;
-    g.CurrentParenthood.AnchorY = parents.AnchorY;
-    g.CurrentParenthood.ParentX1 = parents.X1;
-    g.CurrentParenthood.ParentX2 = parents.X2;
     g.KinderÜbertragen(g.ParenthoodCount() + 1);
     const QString counts = parents.ChildCounts.toString();
     const int n = counts.left(3).toInt() + 1;
