@@ -284,8 +284,8 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
     writeKind();
     changed();
   };
-  connect(twins1_, &QCheckBox::toggled, this, [this](bool on) { twin(twins1_, twins2_, on); });
-  connect(twins2_, &QCheckBox::toggled, this, [this](bool on) { twin(twins2_, twins1_, on); });
+  connect(twins1_, &QCheckBox::toggled, this, [this, twin](bool on) { twin(twins1_, twins2_, on); });
+  connect(twins2_, &QCheckBox::toggled, this, [this, twin](bool on) { twin(twins2_, twins1_, on); });
   connect(hinted_, &QComboBox::currentIndexChanged, this, [this, changed](int i) {
     int n, h;
     parseChildCounts(copy_.ChildCounts, &n, &h);
