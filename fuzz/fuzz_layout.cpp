@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "document/record_codec.h"
-#include "files/layout_settings.h"
+#include "files/layout_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));

@@ -2,7 +2,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "files/cli_tools.h"
+#include "commands/cli_tools.h"
 #include "strings/language.h"
 
 #ifndef KINSCRIBE_NO_GUI

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "document/document_commands.h"
+#include "commands/document_commands.h"
 #include "document/genogram.h"
 
 class Canvas;

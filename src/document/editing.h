@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "document/genogram.h"
-#include "interaction/selection_state.h"
+#include "document/selection_state.h"
 
 class Editing;
 

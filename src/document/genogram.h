@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "document/record_store.h"
-#include "files/layout_settings.h"
+#include "document/layout_settings.h"
 
 class Prompts;
 

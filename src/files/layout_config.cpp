@@ -1,11 +1,12 @@
 #include "files/layout_config.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "document/genogram.h"
-#include "files/layout_settings.h"
+#include "document/record_codec.h"
 
 QString factoryLayoutPath(const QString& programFolder) {
   return QDir(programFolder).filePath(QStringLiteral("kins.cfg"));
@@ -41,4 +42,32 @@ void layoutWiederherstellen(Genogram& g) {
   g.window().layoutApplied();
   g.window().viewRescaled();
   g.window().redraw();
+}
+
+bool decodeLayoutConfig(const QByteArray& bytes, LayoutSettings& out) {
+  LayoutSettings l;
+  try {
+    RecordReader r(bytes);
+    decodeValue(r, l);
+  } catch (const FormatError&) {
+    return false;
+  }
+  if (l.TitleFont.Name.isEmpty() || l.TitleFont.Size == 0) return false;
+  out = l;
+  return true;
+}
+
+bool readLayoutFile(const QString& path, LayoutSettings& out) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  // A layout record is a few kilobytes; a larger file still holds just one
+  // record at its start, so a bounded read is enough.
+  return decodeLayoutConfig(f.read(1 << 20), out);
+}
+
+bool writeLayoutFile(const QString& path, const LayoutSettings& layout) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadWrite)) return false;
+  const QByteArray bytes = encodeRecord(layout);
+  return f.write(bytes) == bytes.size() && f.flush();
 }

@@ -4,7 +4,7 @@
 // what lies below it (destination AND NOT pen).
 #include <QPainter>
 
-#include "interaction/selection_state.h"
+#include "document/selection_state.h"
 #include "render/view_state.h"
 
 void paintOverlay(QPainter& p, const OverlayMarkers& m, const ViewState& v);

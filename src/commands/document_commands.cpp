@@ -1,4 +1,4 @@
-#include "document/document_commands.h"
+#include "commands/document_commands.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "files/cli_tools.h"
+#include "commands/cli_tools.h"
 
 #include <QCoreApplication>
 #include <QFile>

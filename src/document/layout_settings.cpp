@@ -1,8 +1,4 @@
-#include "files/layout_settings.h"
-
-#include <QFile>
-
-#include "document/record_codec.h"
+#include "document/layout_settings.h"
 
 namespace {
 
@@ -68,32 +64,4 @@ LayoutSettings LayoutSettings::defaults(Language lang) {
   }
   l.BirthNamePrefix = en ? QString() : QStringLiteral("geb.");
   return l;
-}
-
-bool decodeLayoutConfig(const QByteArray& bytes, LayoutSettings& out) {
-  LayoutSettings l;
-  try {
-    RecordReader r(bytes);
-    decodeValue(r, l);
-  } catch (const FormatError&) {
-    return false;
-  }
-  if (l.TitleFont.Name.isEmpty() || l.TitleFont.Size == 0) return false;
-  out = l;
-  return true;
-}
-
-bool readLayoutFile(const QString& path, LayoutSettings& out) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  // A layout record is a few kilobytes; a larger file still holds just one
-  // record at its start, so a bounded read is enough.
-  return decodeLayoutConfig(f.read(1 << 20), out);
-}
-
-bool writeLayoutFile(const QString& path, const LayoutSettings& layout) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadWrite)) return false;
-  const QByteArray bytes = encodeRecord(layout);
-  return f.write(bytes) == bytes.size() && f.flush();
 }

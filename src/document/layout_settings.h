@@ -138,10 +138,3 @@ void visitFields(T& r, F&& f) {
   f("DefaultLineWidth", r.DefaultLineWidth);
   f("DefaultLineDashStyle", r.DefaultLineDashStyle);
 }
-
-// kins.cfg: one layout record at the start of the file, nothing else.
-// A read is valid when it decodes and names a title font of non-zero size.
-bool readLayoutFile(const QString& path, LayoutSettings& out);
-bool decodeLayoutConfig(const QByteArray& bytes, LayoutSettings& out);
-// Writes the record over the start of the file, keeping any longer tail.
-bool writeLayoutFile(const QString& path, const LayoutSettings& layout);

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "document/document_commands.h"
+#include "commands/document_commands.h"
 #include "files/document_file.h"
 #include "files/preferences.h"
 #include "fixtures.h"
