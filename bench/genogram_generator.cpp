@@ -95,12 +95,12 @@ class Generator {
     if (c == 1) e.Comment = QStringLiteral("Pflegekind");
     g_.KinderÜbertragen(g_.ParenthoodCount() + 1);
     // Keep the partnership's child count in step.
-    auto& p = g_.store.partnerships.at(g_.PartnershipCount());
+    auto& p = g_.store.partnerships.edit(g_.PartnershipCount());
     p.ChildCounts = Variant::string(childCountsText(c + 1, int(rng_() % 3)));
   }
 
   void arrow() {
-    PartnershipRecord& p = g_.store.partnerships.at(g_.PartnershipCount());
+    PartnershipRecord& p = g_.store.partnerships.edit(g_.PartnershipCount());
     p.ArrowFlags = quint8(1 | (rng_() % 4) << 1);
     p.ArrowHead1 = 1;
     p.ArrowLines = quint8(rng_() % 4);

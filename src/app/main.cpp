@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/main_window.h"
+#include "files/recovery_copies.h"
 #endif
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("kinscribe"));
   setLanguage(Language::German);
   frmMain window;
+  window.commands().enableRecovery(recoveryFolder());
   if (!window.start(app.arguments().mid(1))) return 0;
   removeOnSignal(window.commands().temporaryFiles());
   return app.exec();

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
 #include <QUrl>
@@ -17,6 +18,7 @@
 #include "app/about_box.h"
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
+#include "app/undo_commands.h"
 #include "app/toolbar_icons.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
@@ -190,6 +192,7 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   connectOwnCommands();
   // Mouse gestures, focus markers and the edit commands on the canvas.
   new CanvasEditing(*this);
+  installUndoCommands(*this);
   StringsEinlesen();
 }
 
@@ -215,9 +218,7 @@ QAction* frmMain::addItem(QMenu* menu, const QString& name, const QKeySequence& 
   a->setObjectName(name);
   if (!shortcut.isEmpty()) a->setShortcut(shortcut);
   actions_.insert(name, a);
-  connect(a, &QAction::triggered, this, [this, name] {
-    if (auto h = handlers_.value(name)) h();
-  });
+  connect(a, &QAction::triggered, this, [this, name] { runCommand(name); });
   a->setEnabled(false);
   return a;
 }
@@ -335,9 +336,7 @@ void frmMain::buildToolbar() {
     b->setObjectName(QStringLiteral("tlb") + key);
     b->setEnabled(false);
     buttons_.insert(key, b);
-    connect(b, &QAction::triggered, this, [this, key] {
-      if (auto h = handlers_.value(key)) h();
-    });
+    connect(b, &QAction::triggered, this, [this, key] { runCommand(key); });
   }
   for (const char* key : {"Zentralfigur", "Zeig", "Raster", "Unterhalb", "Zwischen"})
     buttons_.value(u(key))->setCheckable(true);
@@ -403,6 +402,29 @@ void frmMain::connectOwnCommands() {
 }
 
 // ---------------------------------------------------------------- enabling
+
+// Every command is one undo step, named after its item unless it names itself.
+void frmMain::runCommand(const QString& name) {
+  const auto h = handlers_.value(name);
+  if (!h) return;
+  const QAction* a = actions_.value(name);
+  const QString caption = a ? a->text() : buttons_.contains(name) ? buttons_.value(name)->toolTip() : QString();
+  UndoStep step = UndoStep::fallback(g_, stepName(caption));
+  h();
+}
+
+QString frmMain::stepName(QString caption) {
+  caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  if (caption.endsWith(QStringLiteral("..."))) caption.chop(3);
+  return caption.trimmed();
+}
+
+QAction* frmMain::addMenuItem(QMenu* menu, const QString& name, const QList<QKeySequence>& shortcuts) {
+  QAction* a = addItem(menu, name);
+  a->setShortcuts(shortcuts);
+  return a;
+}
 
 void frmMain::setCommand(const QString& name, std::function<void()> command) {
   handlers_.insert(name, std::move(command));

@@ -4,6 +4,8 @@
 // and toolbar buttons by name (setCommand); an item without a command stays
 // disabled.
 #include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -59,6 +61,11 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   // Gives a menu item or toolbar button its command and enables it (unless
   // its state says otherwise).
   void setCommand(const QString& name, std::function<void()> command);
+  // An item added by a part of the program with its own menu entries.
+  QAction* addMenuItem(QMenu* menu, const QString& name, const QList<QKeySequence>& shortcuts);
+  // The name of an undo step from an item's caption ("Person &löschen" →
+  // "Person löschen", "&Bearbeiten..." → "Bearbeiten").
+  static QString stepName(QString caption);
   // The state-dependent enabling (printer, index person, focus) apart from
   // whether the command exists.
   void setItemAllowed(const QString& name, bool allowed);
@@ -111,6 +118,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   QAction* addItem(QMenu* menu, const QString& name, const QKeySequence& shortcut = {});
   QMenu* addMenu(QMenu* parent, const QString& name);
   void updateEnabled(const QString& name);
+  void runCommand(const QString& name);
   void rebuildRecentFiles();
   // The sheets of the canvas take the printer's paper in the layout's orientation.
   void applyPrinterPage();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cstring>
 
+#include "commands/recovery_keeper.h"
 #include "document/helpers.h"
 #include "files/document_file.h"
 #include "files/layout_config.h"
@@ -50,7 +51,14 @@ DocumentCommands::DocumentCommands(Genogram& g, Prompts& prompts, SettingsStore&
   if (!g_.prompts()) g_.setPrompts(&prompts_);
 }
 
-DocumentCommands::~DocumentCommands() { g_.setWindow(nullptr); }
+DocumentCommands::~DocumentCommands() {
+  recovery_.reset();
+  g_.setWindow(nullptr);
+}
+
+void DocumentCommands::enableRecovery(const QString& folder) {
+  recovery_ = std::make_unique<RecoveryKeeper>(g_, folder);
+}
 
 void DocumentCommands::setWindow(DocumentWindow* window) { window_ = window; }
 void DocumentCommands::setHost(StartupHost* host) { host_ = host ? host : &defaultHost_; }
@@ -97,10 +105,14 @@ bool DocumentCommands::Form_Load(const QStringList& arguments) {
   host_->recentFilesChanged();
   host_->showWindow();
   LayoutInitialisieren(g_);
-  evaluateCommandLine(argumentString(arguments));
-  // Nothing opened (a missing file, or no argument): a new document. In
-  // caller mode too, where the menu command would refuse.
-  if (g_.caption == designCaption()) newDocument();
+  // Work left by an editor that ended without saving comes first.
+  if (!recovery_ || !recovery_->offerLeftovers()) {
+    evaluateCommandLine(argumentString(arguments));
+    // Nothing opened (a missing file, or no argument): a new document. In
+    // caller mode too, where the menu command would refuse.
+    if (g_.caption == designCaption()) newDocument();
+  }
+  if (recovery_) recovery_->start();
   g_.CurrentParenthood.ForeColor = g_.layout.DefaultChildLineColor;
   g_.CurrentParenthood.LineWidth = g_.layout.DefaultChildLineWidth;
   return true;
@@ -180,6 +192,7 @@ void DocumentCommands::newDocument() {
     viewReset();
     redraw();
   }
+  g_.history.clear(g_);
 }
 
 void DocumentCommands::MDNeu_Click() {
@@ -255,6 +268,7 @@ void DocumentCommands::MDSpeichernUnter_Click() {
 bool DocumentCommands::Form_QueryUnload() { return unsavedChangesPrompt(); }
 
 void DocumentCommands::Form_Unload() {
+  if (recovery_) recovery_->finish();
   recent_.save(settings_);
   temp_.closeAndDelete();
 }

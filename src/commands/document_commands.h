@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "document/genogram.h"
 #include "files/preferences.h"
@@ -13,6 +14,7 @@
 #include "strings/language.h"
 
 class Prompts;
+class RecoveryKeeper;
 class SettingsStore;
 
 // What program start needs from the window. The defaults do nothing, so a
@@ -55,6 +57,10 @@ class DocumentCommands : public DocumentWindow {
   // between the document and it, keeping the recent-file list and the path.
   void setWindow(DocumentWindow* window);
   void setHost(StartupHost* host);
+  // Recovery copies of unsaved work in `folder` (the editor's; tests and
+  // the command line go without): offered at Form_Load, kept while running.
+  void enableRecovery(const QString& folder);
+  RecoveryKeeper* recovery() const { return recovery_.get(); }
 
   // Program start, in its fixed order. False when the program must end
   // (password cancelled, temporary files not created).
@@ -123,4 +129,5 @@ class DocumentCommands : public DocumentWindow {
   double correctionFactor_ = 2.0;
   bool printerAvailable_ = false;
   bool opened_ = false;
+  std::unique_ptr<RecoveryKeeper> recovery_;
 };

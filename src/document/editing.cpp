@@ -337,7 +337,7 @@ void Editing::BLöschen_Click() {
   for (int i = es.count(); i >= 1; --i) {
     if (es.at(i).Child.toLong() != id) continue;
     const qint32 pid = es.at(i).Partnership.toLong();
-    for (PartnershipRecord& p : ps)
+    for (PartnershipRecord& p : ps.editAll())
       if (p.Id.toLong() == pid) lowerChildCount(p);
     es.remove(i);
   }
@@ -518,7 +518,7 @@ void Editing::deleteInsideSelection() {
       removePartnership(k);
     }
     for (int c : parOfChild.descending(id)) {
-      for (int k : psById.descending(es.at(c).Partnership.toLong())) lowerChildCount(ps.at(k));
+      for (int k : psById.descending(es.at(c).Partnership.toLong())) lowerChildCount(ps.edit(k));
       removeParenthood(c);
     }
     if (g.CentralPerson == i)
@@ -547,7 +547,7 @@ void Editing::deleteInsideSelection() {
 
 void Editing::BeziehungenNachführen(const PersonRecord& person) {
   const bool between = !linesBelow(g.layout);
-  for (PartnershipRecord& p : g.store.partnerships) {
+  for (PartnershipRecord& p : g.store.partnerships.editAll()) {
     if (p.Person1.toLong() == person.Id) {
       p.X1 = Variant::real(person.X);
       p.Y1 = Variant::real(person.Y);
@@ -564,7 +564,7 @@ void Editing::BeziehungenNachführen(const PersonRecord& person) {
 }
 
 void Editing::ElternschaftenNachführen(const PersonRecord& person) {
-  for (ParenthoodRecord& e : g.store.parenthoods) {
+  for (ParenthoodRecord& e : g.store.parenthoods.editAll()) {
     if (e.Child.toLong() != person.Id) continue;
     e.ChildX = Variant::real(person.X);
     e.ChildY = Variant::real(person.Y);
@@ -574,7 +574,7 @@ void Editing::ElternschaftenNachführen(const PersonRecord& person) {
 
 void Editing::checkZwillingsschaften() {
   auto& es = g.store.parenthoods;
-  for (ParenthoodRecord& e : es) e.Kind = withSecondChar(e.Kind, QLatin1Char(' '));
+  for (ParenthoodRecord& e : es.editAll()) e.Kind = withSecondChar(e.Kind, QLatin1Char(' '));
   // Parenthoods by child and twin partners by first person, so that the
   // pairs are found without scanning inside scans.
   QHash<qint32, QVector<int>> ofChild;
@@ -595,8 +595,8 @@ void Editing::checkZwillingsschaften() {
       if (js == ofChild.constEnd()) continue;
       for (int j : *js) {
         if (es.at(j).Partnership.toLong() != partnership) continue;
-        es.at(i).Kind = withSecondChar(es.at(i).Kind, QLatin1Char('Z'));
-        es.at(j).Kind = withSecondChar(es.at(j).Kind, QLatin1Char('Z'));
+        es.edit(i).Kind = withSecondChar(es.edit(i).Kind, QLatin1Char('Z'));
+        es.edit(j).Kind = withSecondChar(es.edit(j).Kind, QLatin1Char('Z'));
       }
     }
   }

@@ -23,6 +23,8 @@ class FormatError : public std::runtime_error {
 
 // A tagged value that remembers the type of the value last assigned, because
 // the tag decides the encoded length.
+class QDataStream;
+
 class Variant {
  public:
   enum Tag : quint16 {
@@ -70,6 +72,9 @@ class Variant {
  private:
   Variant(Tag t, double v) : tag_(t), number_(v) {}
   friend class RecordReader;
+  // Lossless in-memory form for the undo journal (every tag, any text).
+  friend QDataStream& operator<<(QDataStream& out, const Variant& v);
+  friend QDataStream& operator>>(QDataStream& in, Variant& v);
   Tag tag_ = Empty;
   double number_ = 0;
   QString text_;

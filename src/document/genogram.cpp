@@ -65,6 +65,7 @@ void Genogram::resetToNewDocument() {
   versionRead = 210;
   setNewDocumentCaption();
   window_->autofilterEnabled(false);
+  history.clear(*this);
 }
 
 bool Genogram::refuseWhenFull(bool full, RecordKind kind) {

@@ -6,6 +6,7 @@
 
 #include "document/record_store.h"
 #include "document/layout_settings.h"
+#include "document/undo_history.h"
 
 class Prompts;
 
@@ -44,6 +45,10 @@ class Genogram {
   TitleBlock Title, Subtitle, DateItem, Author;
   qint16 CentralPerson = 0;
   bool Modified = false;
+
+  // Undo and redo; every change of the fields above and of the store is
+  // followed by it (undo_history.h).
+  UndoHistory history;
 
   LayoutSettings layout = LayoutSettings::defaults(Language::German);
 

@@ -95,7 +95,7 @@ void x1x2Berechnen(Genogram& g) {
   extents.reserve(std::size_t(g.PartnershipCount()));
   for (const PartnershipRecord& p : g.store.partnerships)
     extents.emplace(p.Id.toLong(), std::make_pair(p.X1, p.X2));
-  for (ParenthoodRecord& e : g.store.parenthoods) {
+  for (ParenthoodRecord& e : g.store.parenthoods.editAll()) {
     auto it = extents.find(e.Partnership.toLong());
     if (it == extents.end()) {
       e.ParentX1 = Variant();

@@ -499,6 +499,14 @@ bool DateiÖffnen(Genogram& g, const QString& path) {
     return false;
   }
 
+  adoptDocument(g, std::move(d), path);
+  g.Modified = false;
+  g.history.clear(g);
+  g.window().recentFileUsed(path);
+  return true;
+}
+
+void adoptDocument(Genogram& g, DocumentData&& d, const QString& path) {
   g.store = std::move(d.store);
   g.Title = d.Title;
   g.Subtitle = d.Subtitle;
@@ -511,15 +519,15 @@ bool DateiÖffnen(Genogram& g, const QString& path) {
   g.versionRead = d.version;
   g.window().autofilterEnabled(g.CentralPerson > 0);
   if (d.version < 200) x1x2Berechnen(g);
-  g.setDocumentCaption(path);
+  if (path.isEmpty())
+    g.setNewDocumentCaption();
+  else
+    g.setDocumentCaption(path);
   g.window().layoutApplied();
   g.filterAncestorGenerations = 0;
   g.filterDescendantGenerations = 0;
   g.window().viewReset();
   g.window().redraw();
-  g.Modified = false;
-  g.window().recentFileUsed(path);
-  return true;
 }
 
 QString writeFileAtomically(const QString& path, const QByteArray& bytes, int* errorNumber) {
@@ -595,6 +603,7 @@ bool DateiSpeichern(Genogram& g, const QString& path) {
   }
   g.setDocumentCaption(path);
   g.Modified = false;
+  g.history.markSaved(g);
   g.window().recentFileUsed(path);
   return true;
 }

@@ -53,6 +53,11 @@ PromptMessage readFailureMessage(const ReadFailure& f);
 // was, while a file that breaks off half-way ends in a new document.
 bool DateiÖffnen(Genogram& g, const QString& path);
 
+// Puts a decoded document in place of the open one and shows it under
+// `path` (a new document's caption when empty); Modified and the history are
+// left to the caller.
+void adoptDocument(Genogram& g, DocumentData&& d, const QString& path);
+
 // Writes the open document. The file is replaced only once the new one is
 // complete on disk; on failure the old file is untouched, the user is told,
 // and the document stays modified.

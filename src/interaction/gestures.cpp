@@ -526,13 +526,13 @@ void CanvasGestures::AuswahlVerschieben(double x, double y, bool raster) {
   const QRectF r = shown.translated(-d);
   const QPoint di(int(std::lround(d.x())), int(std::lround(d.y())));
 
-  for (PersonRecord& p : g.store.persons) {
+  for (PersonRecord& p : g.store.persons.editAll()) {
     if (boxInside(r, p.X, p.Y, 285 * p.Size)) {
       p.X += d.x();
       p.Y += d.y();
     }
   }
-  for (PartnershipRecord& k : g.store.partnerships) {
+  for (PartnershipRecord& k : g.store.partnerships.editAll()) {
     if (boxInside(r, k.X1.toDouble(), k.Y1.toDouble(), 285 * k.Size1.toDouble())) {
       k.X1 = Variant::real(k.X1.toDouble() + d.x());
       k.Y1 = Variant::real(k.Y1.toDouble() + d.y());
@@ -546,14 +546,14 @@ void CanvasGestures::AuswahlVerschieben(double x, double y, bool raster) {
       k.AnchorY = Variant::real(k.AnchorY.toDouble() + d.y());
     }
   }
-  for (LineRecord& l : g.store.lines) {
+  for (LineRecord& l : g.store.lines.editAll()) {
     bool inside = true;
     for (const QPoint& pt : l.Points)
       if (!pointInsideOrOnEdge(r, pt.x(), pt.y())) inside = false;
     if (!inside) continue;
     for (QPoint& pt : l.Points) pt += di;
   }
-  for (CommentRecord& c : g.store.comments) {
+  for (CommentRecord& c : g.store.comments.editAll()) {
     const double cx = c.X.toDouble(), cy = c.Y.toDouble();
     if (strictlyInside(r, cx, cy, cx + c.Width.toDouble(), cy + c.Height.toDouble())) {
       c.X = Variant::real(cx + d.x());
@@ -561,7 +561,7 @@ void CanvasGestures::AuswahlVerschieben(double x, double y, bool raster) {
     }
   }
   x1x2Berechnen(g);
-  for (ParenthoodRecord& k : g.store.parenthoods) {
+  for (ParenthoodRecord& k : g.store.parenthoods.editAll()) {
     if (boxInside(r, k.ChildX.toDouble(), k.ChildY.toDouble(), 285 * k.ChildSize.toDouble())) {
       k.ChildX = Variant::real(k.ChildX.toDouble() + d.x());
       k.ChildY = Variant::real(k.ChildY.toDouble() + d.y());
@@ -580,11 +580,11 @@ void CanvasGestures::KnotenVerschieben(std::optional<double> x, double y, int sh
     if (x) x = halfGrid(*x, gridSize());
     y = halfGrid(y, gridSize());
   }
-  PartnershipRecord& k = g.store.partnerships.at(slot);
+  PartnershipRecord& k = g.store.partnerships.edit(slot);
   if (x) k.AnchorX = Variant::real(*x);
   k.AnchorY = Variant::real(y);
   const qint32 id = k.Id.toLong();
-  for (ParenthoodRecord& c : g.store.parenthoods) {
+  for (ParenthoodRecord& c : g.store.parenthoods.editAll()) {
     if (c.Partnership.toLong() != id) continue;
     c.AnchorX = k.AnchorX;
     c.AnchorY = k.AnchorY;

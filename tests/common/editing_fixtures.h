@@ -62,7 +62,7 @@ inline PersonRecord addPerson(Editing& e, double x, double y, quint8 symbol = 1,
                               const QString& surname = {}, const QString& firstName = {}) {
   e.sel.PressPoint = QPointF(x, y);
   e.PersonDialogÖffnen(0, PersonRecord{}, symbol);
-  PersonRecord& p = e.g.store.persons.at(e.g.PersonCount());
+  PersonRecord& p = e.g.store.persons.edit(e.g.PersonCount());
   p.Surname = surname;
   p.FirstName = firstName;
   return p;
@@ -72,7 +72,7 @@ inline PersonRecord addPerson(Editing& e, double x, double y, quint8 symbol = 1,
 inline PartnershipRecord marry(Editing& e, const PersonRecord& a, const PersonRecord& b,
                                const QString& kind = QStringLiteral("E")) {
   e.BeziehungBearbeiten(0, a, b, PartnershipRecord{}, 1);
-  PartnershipRecord& p = e.g.store.partnerships.at(e.g.PartnershipCount());
+  PartnershipRecord& p = e.g.store.partnerships.edit(e.g.PartnershipCount());
   p.Kind = Variant::string(kind);
   return p;
 }

@@ -39,7 +39,7 @@ void buildSmallFamily(Genogram& g) {
     ElternschaftVorbelegen(g, g.CurrentParenthood, couple, child);
     g.KinderÜbertragen(g.ParenthoodCount() + 1);
   }
-  g.store.partnerships.at(1).ChildCounts = Variant::string(childCountsText(2, 0));
+  g.store.partnerships.edit(1).ChildCounts = Variant::string(childCountsText(2, 0));
   g.CurrentComment = CommentRecord{};
   g.CurrentComment.Id = g.store.NextCommentId;
   g.store.NextCommentId = Variant::counter(g.store.NextCommentId.toLong() + 1);

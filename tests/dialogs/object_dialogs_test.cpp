@@ -188,7 +188,7 @@ class ObjectDialogsTest : public QObject {
     Family f;
     f.e.sel.FocusKind = QStringLiteral("Elternschaft");
     f.e.sel.FocusNumber = 1;
-    f.g.store.parenthoods.at(1).Kind = Variant::string(QStringLiteral("PZ"));
+    f.g.store.parenthoods.edit(1).Kind = Variant::string(QStringLiteral("PZ"));
     f.g.CurrentParenthood = f.g.store.parenthoods.at(1);
     frmElternschaft d(f.e, {QStringLiteral("Meier Hans"), QStringLiteral("Meier Eva"), {}}, true);
     QVERIFY(child<QRadioButton>(&d, "optPflege")->isChecked());

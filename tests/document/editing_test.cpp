@@ -103,7 +103,7 @@ class EditingTest : public QObject {
     const PartnershipRecord c = marry(e, a, b);
     addChild(e, addPerson(e, 0, 1500), c.Id.toLong());
     addChild(e, addPerson(e, 1200, 1500), c.Id.toLong());
-    g.store.partnerships.at(1).ChildCounts = Variant::string(QStringLiteral("002#003"));
+    g.store.partnerships.edit(1).ChildCounts = Variant::string(QStringLiteral("002#003"));
     // The dialog unticks "Partnerschaft" and confirms; nothing is asked.
     ScriptedPrompts prompts;
     g.setPrompts(&prompts);
@@ -138,9 +138,9 @@ class EditingTest : public QObject {
     const double anchorBefore = c.AnchorY.toDouble();
     QCOMPARE(anchorBefore, below ? 300 + g.layout.GridSize / 2 : 900.0);
     PersonRecord child = addPerson(e, 0, 2400);
-    g.store.persons.at(3).Size = childSize;
+    g.store.persons.edit(3).Size = childSize;
     child.Size = childSize;
-    g.store.partnerships.at(1).ChildCounts = Variant::string(QStringLiteral("000#002"));
+    g.store.partnerships.edit(1).ChildCounts = Variant::string(QStringLiteral("000#002"));
     addChild(e, child, c.Id.toLong());
     const PartnershipRecord& after = g.store.partnerships.at(1);
     const double expected = below ? anchorBefore : 2400 - 600 * childSize;
@@ -213,7 +213,7 @@ class EditingTest : public QObject {
     QCOMPARE(kinds(g), QStringList({"LZ", "LZ", "L "}));
 
     // Foster parents keep their letter.
-    g.store.parenthoods.at(2).Kind = Variant::string(QStringLiteral("PZ"));
+    g.store.parenthoods.edit(2).Kind = Variant::string(QStringLiteral("PZ"));
     e.checkZwillingsschaften();
     QCOMPARE(kinds(g), QStringList({"LZ", "PZ", "L "}));
 
@@ -237,7 +237,7 @@ class EditingTest : public QObject {
     const PartnershipRecord c = marry(e, a, b);
     addChild(e, addPerson(e, 0, 1500), c.Id.toLong());
     addChild(e, addPerson(e, 1200, 1500), c.Id.toLong());
-    g.store.partnerships.at(1).ChildCounts = Variant::string(QStringLiteral("002#004"));
+    g.store.partnerships.edit(1).ChildCounts = Variant::string(QStringLiteral("002#004"));
     e.sel.FocusKind = QStringLiteral("Elternschaft");
     e.sel.FocusNumber = 1;
     e.BELöschen_Click();
@@ -328,7 +328,7 @@ class EditingTest : public QObject {
     QCOMPARE(host.lastPartnership.person2, QString());  // no name: no date either
 
     // Direct kinds on an existing record keep the twin digit.
-    g.store.partnerships.at(1).Kind = Variant::string(QStringLiteral("N1"));
+    g.store.partnerships.edit(1).Kind = Variant::string(QStringLiteral("N1"));
     e.sel.FocusKind = QStringLiteral("Person");
     e.BeziehungBearbeiten(1, a, nameless, g.store.partnerships.at(1), 0);
     QCOMPARE(g.store.partnerships.at(1).Kind.toString(), QStringLiteral("P1"));
@@ -431,8 +431,8 @@ class EditingTest : public QObject {
       g.CurrentComment.Text = QStringLiteral("x");
       g.CurrentComment.Font = g.layout.TitleFont;
       g.TextÜbertragen(g.CommentCount() + 1);
-      g.store.comments.at(g.CommentCount()).Width = Variant::single(float(w));
-      g.store.comments.at(g.CommentCount()).Height = Variant::single(float(h));
+      g.store.comments.edit(g.CommentCount()).Width = Variant::single(float(w));
+      g.store.comments.edit(g.CommentCount()).Height = Variant::single(float(h));
     };
     addComment(100, 600, 200, 100);  // inside
     addComment(900, 100, 100, 100);  // touches the right edge: stays
@@ -477,7 +477,7 @@ class EditingTest : public QObject {
     // deleted in every order.
     std::mt19937 rng(seed);
     for (int i = g.PersonCount(); i > 1; --i)
-      std::swap(g.store.persons.at(i), g.store.persons.at(int(rng() % unsigned(i)) + 1));
+      std::swap(g.store.persons.edit(i), g.store.persons.edit(int(rng() % unsigned(i)) + 1));
     g.CentralPerson = qint16(std::min(central, g.PersonCount()));
     double minX = 1e18, maxX = -1e18, minY = 1e18, maxY = -1e18;
     for (const PersonRecord& p : g.store.persons) {

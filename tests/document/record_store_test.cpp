@@ -158,8 +158,8 @@ class HelpersTest : public QObject {
   void parentsExtentsRefreshed() {
     Genogram g;
     buildSmallFamily(g);
-    g.store.partnerships.at(1).X1 = Variant::real(-5000);
-    g.store.parenthoods.at(2).Partnership = Variant::integer(99);  // no such partnership
+    g.store.partnerships.edit(1).X1 = Variant::real(-5000);
+    g.store.parenthoods.edit(2).Partnership = Variant::integer(99);  // no such partnership
     x1x2Berechnen(g);
     QCOMPARE(g.store.parenthoods.at(1).ParentX1.toDouble(), -5000.0);
     QVERIFY(g.store.parenthoods.at(2).ParentX1.isEmpty());

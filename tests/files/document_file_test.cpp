@@ -32,13 +32,13 @@ QByteArray readFile(const QString& path) {
 DocumentData familyData() {
   Genogram g;
   buildSmallFamily(g);
-  PartnershipRecord& b = g.store.partnerships.at(1);
+  PartnershipRecord& b = g.store.partnerships.edit(1);
   b.Separation = Variant::integer(2);
   b.DivorceDate = QStringLiteral("1999");
-  g.store.persons.at(2).Features[6] = QStringLiteral("Merkmal sieben");
-  g.store.persons.at(3).Size = 0.05;
-  g.store.persons.at(4).SecondColor = Variant::longValue(rgb(1, 2, 3));
-  g.store.persons.at(4).DividedVertically = 1;
+  g.store.persons.edit(2).Features[6] = QStringLiteral("Merkmal sieben");
+  g.store.persons.edit(3).Size = 0.05;
+  g.store.persons.edit(4).SecondColor = Variant::longValue(rgb(1, 2, 3));
+  g.store.persons.edit(4).DividedVertically = 1;
   g.CentralPerson = 3;
   g.layout.TitleFont.Name = QStringLiteral("Times New Roman");
   g.layout.TitleFont.Size = 28;
@@ -164,7 +164,7 @@ class DocumentFileTest : public QObject {
 
   void olderDocumentsGetParentExtents() {
     DocumentData source = familyData();
-    source.store.parenthoods.at(1).ParentX1 = Variant();
+    source.store.parenthoods.edit(1).ParentX1 = Variant();
     ScriptedPrompts prompts;
     Genogram g(&prompts);
     const QString path = tempFolder() + "/alt.kns";
@@ -178,8 +178,8 @@ class DocumentFileTest : public QObject {
 
   void plainChildCountIsWidened() {
     DocumentData d = familyData();
-    d.store.partnerships.at(1).ChildCounts = Variant::string(QStringLiteral("3"));
-    d.store.parenthoods.at(1).Kind = Variant::string(QStringLiteral("L"));
+    d.store.partnerships.edit(1).ChildCounts = Variant::string(QStringLiteral("3"));
+    d.store.parenthoods.edit(1).Kind = Variant::string(QStringLiteral("L"));
     DocumentData back;
     ReadFailure f;
     QVERIFY(parseDocument(serializeDocument(d), d.layout, Language::German, back, f));
@@ -292,8 +292,8 @@ class DocumentFileTest : public QObject {
     buildSmallFamily(g);
     g.filterActive = true;
     g.CentralPerson = 3;
-    g.store.persons.at(1).Dimmed = Variant::integer(1);
-    g.store.parenthoods.at(2).Dimmed = Variant::integer(1);
+    g.store.persons.edit(1).Dimmed = Variant::integer(1);
+    g.store.parenthoods.edit(2).Dimmed = Variant::integer(1);
     g.Modified = true;
     const QString path = tempFolder() + "/filter.kns";
     QVERIFY(DateiSpeichern(g, path));

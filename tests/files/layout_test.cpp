@@ -169,7 +169,7 @@ class JsonDumpTest : public QObject {
   void everyFieldByName() {
     Genogram g;
     buildSmallFamily(g);
-    g.store.persons.at(1).Surname = QStringLiteral("Quote \" and \\ and \n");
+    g.store.persons.edit(1).Surname = QStringLiteral("Quote \" and \\ and \n");
     DocumentData d;
     ReadFailure f;
     QVERIFY(parseDocument(serializeDocument(g), g.layout, Language::German, d, f));

@@ -152,7 +152,7 @@ class GesturesTest : public QObject {
     QFETCH(double, fromX);
     Rig r;
     addPerson(r.e, 0, 0, targetSymbol);
-    r.g.store.persons.at(1).FillColor = Variant::longValue(rgb(1, 2, 3));
+    r.g.store.persons.edit(1).FillColor = Variant::longValue(rgb(1, 2, 3));
     addPerson(r.e, fromX, 2000);
     r.drag(fromX, 2000, 0, 0, kAltBit);
     QCOMPARE(r.g.PersonCount(), 3);
@@ -212,7 +212,7 @@ class GesturesTest : public QObject {
   void noseRotation() {
     Rig r(false);
     addPerson(r.e, 0, 0);
-    r.g.store.persons.at(1).Nose = Variant::integer(1);
+    r.g.store.persons.edit(1).Nose = Variant::integer(1);
     r.click(0, 0);
     QVERIFY(r.e.markers.KnotenSymbol.visible);
     QCOMPARE(r.e.markers.KnotenSymbol.point, QPointF(0, 300));

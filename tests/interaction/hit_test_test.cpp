@@ -16,7 +16,7 @@ class HitTestTest : public QObject {
     QCOMPARE(PersonFinden(g, 200, 0), 2);
     QCOMPARE(PersonFinden(g, -250, 0), 1);
     QCOMPARE(PersonFinden(g, -300, 0), 0);  // strict
-    g.store.persons.at(1).Size = 0.5;
+    g.store.persons.edit(1).Size = 0.5;
     QCOMPARE(PersonFinden(g, -160, 0), 0);
   }
 
@@ -51,8 +51,8 @@ class HitTestTest : public QObject {
     g.CurrentComment.Text = QStringLiteral("über der Person");
     g.CurrentComment.Font = g.layout.TitleFont;
     g.TextÜbertragen(1);
-    g.store.comments.at(1).Width = Variant::single(500);
-    g.store.comments.at(1).Height = Variant::single(300);
+    g.store.comments.edit(1).Width = Variant::single(500);
+    g.store.comments.edit(1).Height = Variant::single(300);
     CanvasGestures c(e);
     c.Form_MouseDown(kLeftButton, 0, 100, 100);
     QCOMPARE(e.sel.FocusKind, QStringLiteral("Text"));
@@ -75,7 +75,7 @@ class HitTestTest : public QObject {
     const PersonRecord x = addPerson(e, 0, 6000), y = addPerson(e, 2000, 6000, 2);
     marry(e, a, b);  // anchor y = 375
     const PartnershipRecord arrow = marry(e, c, d, QStringLiteral("N"));
-    g.store.partnerships.at(2).ArrowFlags = 1;
+    g.store.partnerships.edit(2).ArrowFlags = 1;
     marry(e, x, y, QStringLiteral("N"));  // neither partnership nor arrow
     addChild(e, addPerson(e, 1000, 1500), g.store.partnerships.at(1).Id.toLong());
     CanvasGestures gs(e);
@@ -144,9 +144,9 @@ class HitTestTest : public QObject {
     Genogram g;
     Editing e(g);
     PersonRecord p = addPerson(e, 1000, 2000);
-    g.store.persons.at(1).Nose = Variant::integer(1);
-    g.store.persons.at(1).NoseAngle = Variant::real(M_PI / 2);
-    g.store.persons.at(1).Size = 2;
+    g.store.persons.edit(1).Nose = Variant::integer(1);
+    g.store.persons.edit(1).NoseAngle = Variant::real(M_PI / 2);
+    g.store.persons.edit(1).Size = 2;
     g.CentralPerson = 1;
     CanvasGestures gs(e);
     gs.Form_MouseDown(kLeftButton, 0, 1000, 2000);

@@ -506,7 +506,7 @@ class SceneTest : public QObject {
     buildSmallFamily(f.g);
     f.g.layout.ShowPartnershipDates = 0;
     f.g.layout.CommentDisplay = 0;
-    f.g.store.partnerships.at(1).ArrowFlags = 1;
+    f.g.store.partnerships.edit(1).ArrowFlags = 1;
   }
   static QSet<qint32> lineColours(const RecordingSurface& s) {
     QSet<qint32> out;
@@ -563,8 +563,8 @@ class SceneTest : public QObject {
   void printerSkipsDimmedAndShifts() {
     RenderFixture f;
     family(f);
-    f.g.store.persons.at(1).Dimmed = Variant::integer(1);
-    f.g.store.persons.at(2).X = 100;
+    f.g.store.persons.edit(1).Dimmed = Variant::integer(1);
+    f.g.store.persons.edit(2).X = 100;
     const PersonRecord visible = f.g.store.persons.at(2);
     PrinterZeichnen(f.g, f.v, f.s, 0.2, 0.2, 500, -50, false);
     // Person 1 absent, person 2 shifted by the sheet offset.

@@ -22,14 +22,14 @@ struct Builder {
     p.Died = Variant::string(died);
     g.CurrentPerson = p;
     g.PersonÜbertragen(g.PersonCount() + 1);
-    return g.store.persons.at(g.PersonCount());
+    return g.store.persons.edit(g.PersonCount());
   }
 
   PartnershipRecord& couple(const PersonRecord& a, const PersonRecord& b, const QString& kind) {
     BeziehungVorbelegen(g, g.CurrentPartnership, a, b);
     g.CurrentPartnership.Kind = Variant::string(kind);
     g.BeziehungÜbertragen(g.PartnershipCount() + 1);
-    return g.store.partnerships.at(g.PartnershipCount());
+    return g.store.partnerships.edit(g.PartnershipCount());
   }
 
   void child(PartnershipRecord& parents, const PersonRecord& c, const QString& kind,
@@ -98,7 +98,7 @@ void buildSampleGenogram(Genogram& g) {
   // First generation.
   PersonRecord heinrich = b.person(-4500, 1800, 1, "Heinrich", "Berg", "03.12.1920", "1990");
   PersonRecord martha = b.person(-2400, 1800, 2, "Martha", "Berg", "1925");
-  g.store.persons.at(2).BirthName = QStringLiteral("Klein");
+  g.store.persons.edit(2).BirthName = QStringLiteral("Klein");
   martha = g.store.persons.at(2);
   PersonRecord karl = b.person(2400, 1800, 1, "Karl", "Hoffmann", "1922", "11.04.1975");
   PersonRecord liese = b.person(4500, 1800, 2, "Liese", "Hoffmann", "1927");
@@ -116,26 +116,26 @@ void buildSampleGenogram(Genogram& g) {
 
   // Second generation.
   PersonRecord klaus = b.person(-4500, 4800, 1, "Klaus", "Berg", "1953");
-  g.store.persons.at(g.PersonCount()).Nose = Variant::integer(1);
-  g.store.persons.at(g.PersonCount()).NoseAngle = Variant::real(M_PI / 2);
+  g.store.persons.edit(g.PersonCount()).Nose = Variant::integer(1);
+  g.store.persons.edit(g.PersonCount()).NoseAngle = Variant::real(M_PI / 2);
   klaus = g.store.persons.at(g.PersonCount());
   PersonRecord eva = b.person(-6600, 4800, 2, "Eva", "Roth", "1956");
   PersonRecord thomas = b.person(-1800, 4800, 1, "Thomas", "Berg", "12.03.1950");
   PersonRecord sabine = b.person(1800, 4800, 2, "Sabine", "Berg", "07.08.1952");
-  g.store.persons.at(g.PersonCount()).BirthName = QStringLiteral("Hoffmann");
-  g.store.persons.at(g.PersonCount()).DividedVertically = 1;
-  g.store.persons.at(g.PersonCount()).SecondColor = Variant::longValue(rgb(190, 210, 240));
-  g.store.persons.at(g.PersonCount()).Features[0] = QStringLiteral("Lehrerin");
+  g.store.persons.edit(g.PersonCount()).BirthName = QStringLiteral("Hoffmann");
+  g.store.persons.edit(g.PersonCount()).DividedVertically = 1;
+  g.store.persons.edit(g.PersonCount()).SecondColor = Variant::longValue(rgb(190, 210, 240));
+  g.store.persons.edit(g.PersonCount()).Features[0] = QStringLiteral("Lehrerin");
   sabine = g.store.persons.at(g.PersonCount());
   PersonRecord still = b.person(3900, 4800, 1, "", "", "1955", "1955");
-  g.store.persons.at(g.PersonCount()).Size = 0.5;
-  g.store.persons.at(g.PersonCount()).Crossed = 1;
+  g.store.persons.edit(g.PersonCount()).Size = 0.5;
+  g.store.persons.edit(g.PersonCount()).Crossed = 1;
   still = g.store.persons.at(g.PersonCount());
 
-  b.child(g.store.partnerships.at(p1slot), klaus, "L ");
-  b.child(g.store.partnerships.at(p1slot), thomas, "L ");
-  b.child(g.store.partnerships.at(p2slot), sabine, "L ");
-  b.child(g.store.partnerships.at(p2slot), still, "L ", "Totgeburt");
+  b.child(g.store.partnerships.edit(p1slot), klaus, "L ");
+  b.child(g.store.partnerships.edit(p1slot), thomas, "L ");
+  b.child(g.store.partnerships.edit(p2slot), sabine, "L ");
+  b.child(g.store.partnerships.edit(p2slot), still, "L ", "Totgeburt");
 
   PartnershipRecord& p3 = b.couple(klaus, eva, "P");
   p3.SinceDate = QStringLiteral("1985");
@@ -154,7 +154,7 @@ void buildSampleGenogram(Genogram& g) {
   PersonRecord jana = b.person(-2100, 7800, 2, "Jana", "Berg", "02.02.1978");
   PersonRecord max = b.person(-600, 7800, 1, "Max", "Berg", "1980");
   {
-    PersonRecord& m = g.store.persons.at(g.PersonCount());
+    PersonRecord& m = g.store.persons.edit(g.PersonCount());
     m.Features[0] = QStringLiteral("Student");
     m.Features[2] = QStringLiteral("Köln");
     m.Pictograms = Variant::string(QStringLiteral("Herz;Buch;Musik;Stern"));
@@ -166,48 +166,48 @@ void buildSampleGenogram(Genogram& g) {
   g.CentralPerson = qint16(g.PersonCount());
   PersonRecord tim = b.person(600, 7800, 1, "Tim", "Weber", "1984");
   PersonRecord sara = b.person(2700, 7800, 2, "Sara", "Berg", "1987");
-  g.store.persons.at(g.PersonCount()).Picture = QStringLiteral("sara.jpg");
-  g.store.persons.at(g.PersonCount()).PicturePlacement = 2;
-  g.store.persons.at(g.PersonCount()).PictureWidth = 1200;
-  g.store.persons.at(g.PersonCount()).PictureHeight = 1500;
+  g.store.persons.edit(g.PersonCount()).Picture = QStringLiteral("sara.jpg");
+  g.store.persons.edit(g.PersonCount()).PicturePlacement = 2;
+  g.store.persons.edit(g.PersonCount()).PictureWidth = 1200;
+  g.store.persons.edit(g.PersonCount()).PictureHeight = 1500;
   sara = g.store.persons.at(g.PersonCount());
   PersonRecord miscarriage = b.person(4200, 7800, 2, "", "", "1982");
   {
-    PersonRecord& m = g.store.persons.at(g.PersonCount());
+    PersonRecord& m = g.store.persons.edit(g.PersonCount());
     m.Size = 0.5;
     m.ForeColor = Variant::longValue(0);
     m.FillColor = Variant::longValue(0);
     miscarriage = m;
   }
   PersonRecord abortion = b.person(5100, 7800, 0, "", "", "1986");
-  g.store.persons.at(g.PersonCount()).Size = 0.5;
-  g.store.persons.at(g.PersonCount()).Crossed = 1;
+  g.store.persons.edit(g.PersonCount()).Size = 0.5;
+  g.store.persons.edit(g.PersonCount()).Crossed = 1;
   abortion = g.store.persons.at(g.PersonCount());
   PersonRecord pregnancy = b.person(-5550, 7800, 3, "", "", "");
-  g.store.persons.at(g.PersonCount()).Size = 0.5;
+  g.store.persons.edit(g.PersonCount()).Size = 0.5;
   pregnancy = g.store.persons.at(g.PersonCount());
 
-  b.child(g.store.partnerships.at(p4slot), lena, "LZ");
-  b.child(g.store.partnerships.at(p4slot), jana, "LZ");
-  b.child(g.store.partnerships.at(p4slot), max, "L ");
-  b.child(g.store.partnerships.at(p4slot), tim, "P ", "seit 1990");
-  b.child(g.store.partnerships.at(p4slot), sara, "A ");
-  b.child(g.store.partnerships.at(p4slot), miscarriage, "L ");
-  b.child(g.store.partnerships.at(p4slot), abortion, "L ");
-  b.child(g.store.partnerships.at(p3slot), pregnancy, "L ");
+  b.child(g.store.partnerships.edit(p4slot), lena, "LZ");
+  b.child(g.store.partnerships.edit(p4slot), jana, "LZ");
+  b.child(g.store.partnerships.edit(p4slot), max, "L ");
+  b.child(g.store.partnerships.edit(p4slot), tim, "P ", "seit 1990");
+  b.child(g.store.partnerships.edit(p4slot), sara, "A ");
+  b.child(g.store.partnerships.edit(p4slot), miscarriage, "L ");
+  b.child(g.store.partnerships.edit(p4slot), abortion, "L ");
+  b.child(g.store.partnerships.edit(p3slot), pregnancy, "L ");
 
   // Twins and arrows.
   PartnershipRecord& twins = b.couple(lena, jana, "N2");
   b.arrow(twins, 0, 3, 0, 0);
   PartnershipRecord& cousins = b.couple(jana, max, "N");
   b.arrow(cousins, 0, 3, 1, 0, 1, 0, 0);
-  g.store.partnerships.at(g.PartnershipCount()).ArrowColor = Variant::longValue(rgb(200, 60, 0));
+  g.store.partnerships.edit(g.PartnershipCount()).ArrowColor = Variant::longValue(rgb(200, 60, 0));
   PartnershipRecord& grand = b.couple(heinrich, max, "N");
   b.arrow(grand, 2, 2, 0, 1);
   PartnershipRecord& mother = b.couple(liese, sabine, "N");
   b.arrow(mother, 0, 1, 0, 0, 1, 1, 1, QStringLiteral("Kontaktabbruch<br>seit 1995"));
   // Klaus and Eva: heads toward each other without lines.
-  b.arrow(g.store.partnerships.at(p3slot), 0, 0, 1, 1);
+  b.arrow(g.store.partnerships.edit(p3slot), 0, 0, 1, 1);
   PartnershipRecord& brothers = b.couple(klaus, thomas, "N");
   b.arrow(brothers, 4, 1, 1, 1);
 

@@ -1,0 +1,113 @@
+#include "app/undo_commands.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
+#include <optional>
+
+#include "app/canvas.h"
+#include "app/canvas_editing.h"
+#include "app/main_window.h"
+#include "document/undo_history.h"
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("Undo", text); }
+
+// Keeps the gesture's step open from press to release.
+class UndoHooks : public QObject {
+ public:
+  UndoHooks(frmMain& w) : QObject(&w), w_(w) {}
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    Genogram& g = w_.genogram();
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        // A release lost to a dialog opened during the gesture ends it here.
+        if (e->type() == QEvent::MouseButtonPress) gesture_.reset();
+        if (!gesture_) gesture_.emplace(g);
+        break;
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete && !keyStep_) {
+          // The key's command runs after this filter; the step closes once it is done.
+          const QAction* del = w_.action(QStringLiteral("MBPersonLöschen"));
+          keyStep_.emplace(UndoStep::fallback(g, del ? frmMain::stepName(del->text()) : QString()));
+          QTimer::singleShot(0, this, [this] { keyStep_.reset(); });
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+  void released() { gesture_.reset(); }
+
+  void refresh() {
+    const UndoHistory& h = w_.genogram().history;
+    if (QAction* a = w_.action(QStringLiteral("MBRückgängig"))) {
+      const QString name = h.undoName();
+      a->setText(name.isEmpty() ? tr("&Rückgängig") : tr("&Rückgängig: %1").arg(name));
+      w_.setItemAllowed(QStringLiteral("MBRückgängig"), h.canUndo());
+    }
+    if (QAction* a = w_.action(QStringLiteral("MBWiederholen"))) {
+      const QString name = h.redoName();
+      a->setText(name.isEmpty() ? tr("&Wiederholen") : tr("&Wiederholen: %1").arg(name));
+      w_.setItemAllowed(QStringLiteral("MBWiederholen"), h.canRedo());
+    }
+  }
+
+  void step(bool redo) {
+    Genogram& g = w_.genogram();
+    gesture_.reset();
+    if (auto* editing = w_.findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
+    if (redo)
+      g.history.redo(g);
+    else
+      g.history.undo(g);
+    refresh();
+  }
+
+ private:
+  frmMain& w_;
+  std::optional<UndoStep> gesture_;
+  std::optional<UndoStep> keyStep_;
+};
+
+}  // namespace
+
+void installUndoCommands(frmMain& w) {
+  auto* hooks = new UndoHooks(w);
+  QMenu* menu = w.menu(QStringLiteral("MBearbeiten"));
+  QAction* first = menu && !menu->actions().isEmpty() ? menu->actions().first() : nullptr;
+  QAction* undo = w.addMenuItem(menu, QStringLiteral("MBRückgängig"),
+                                {QKeySequence(Qt::ALT | Qt::Key_Backspace),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Backspace)});
+  QAction* redo = w.addMenuItem(menu, QStringLiteral("MBWiederholen"),
+                                {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  if (menu && first) {
+    menu->removeAction(undo);
+    menu->removeAction(redo);
+    menu->insertAction(first, undo);
+    menu->insertAction(first, redo);
+    menu->insertSeparator(first);
+  }
+  w.setCommand(QStringLiteral("MBRückgängig"), [hooks] { hooks->step(false); });
+  w.setCommand(QStringLiteral("MBWiederholen"), [hooks] { hooks->step(true); });
+
+  Canvas* c = w.canvas();
+  c->installEventFilter(hooks);
+  // Connected after the gestures, so the step closes once the release is handled.
+  QObject::connect(c, &Canvas::mouseUp, hooks, [hooks] { hooks->released(); });
+  if (menu) QObject::connect(menu, &QMenu::aboutToShow, hooks, [hooks] { hooks->refresh(); });
+  // The hooks live as long as the window's document.
+  w.genogram().history.addListener([hooks] { hooks->refresh(); });
+  hooks->refresh();
+}

@@ -1,0 +1,109 @@
+#include "commands/recovery_keeper.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include "platform/prompts.h"
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("Recovery", text); }
+}  // namespace
+
+RecoveryKeeper::RecoveryKeeper(Genogram& g, const QString& folder) : g_(g), copies_(folder) {
+  pool_.setMaxThreadCount(1);
+  timer_.setInterval(kIntervalMs);
+  connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+}
+
+RecoveryKeeper::~RecoveryKeeper() {
+  if (listener_) g_.history.removeListener(listener_);
+  pool_.waitForDone();
+}
+
+bool RecoveryKeeper::offerLeftovers() {
+  Prompts* prompts = g_.prompts();
+  bool restored = false;
+  for (const RecoveryCopies::Leftover& l : copies_.claimLeftovers()) {
+    const QString name = l.documentPath.isEmpty() ? tr("ein neues Dokument") : l.documentPath;
+    const QString when = QLocale().toString(l.time, QLocale::ShortFormat);
+    DocumentData d;
+    if (!copies_.read(l, g_.layout, d)) {
+      const QString kept = copies_.setAside(l);
+      PromptMessage m;
+      m.caption = tr("Wiederherstellen");
+      m.icon = PromptIcon::Warning;
+      m.text = tr("Die Sicherungskopie von %1 vom %2 ist beschädigt und kann nicht wiederhergestellt "
+                  "werden.\nSie wurde unter %3 aufbewahrt.")
+                   .arg(name, when, kept);
+      if (prompts) prompts->message(m);
+      continue;
+    }
+    // One document at a time: further copies wait for the next start.
+    if (restored) continue;
+    PromptMessage m;
+    m.caption = tr("Wiederherstellen");
+    m.icon = PromptIcon::Question;
+    m.buttons = PromptButtons::YesNo;
+    m.text = tr("Kinscribe wurde nicht ordnungsgemäß beendet. Von %1 gibt es ungespeicherte "
+                "Änderungen vom %2.\n\nMöchten Sie sie wiederherstellen? (Nein verwirft sie.)")
+                 .arg(name, when);
+    if (!prompts || prompts->message(m) != PromptAnswer::Yes) {
+      copies_.discard(l);
+      continue;
+    }
+    adoptDocument(g_, std::move(d), l.documentPath);
+    g_.history.clear(g_);
+    g_.Modified = true;
+    g_.window().redraw();
+    restored = true;
+    // The work is safe in this editor's copy before the old one goes.
+    if (copies_.claimOwn() && copies_.write(takeRecoverySnapshot(g_)).isEmpty()) copies_.discard(l);
+    writtenGeneration_ = g_.history.generation();
+  }
+  return restored;
+}
+
+void RecoveryKeeper::start() {
+  if (started_) return;
+  started_ = true;
+  listener_ = g_.history.addListener([this] { historyChanged(); });
+  stepsAtLastWrite_ = g_.history.generation();
+  timer_.start();
+}
+
+void RecoveryKeeper::historyChanged() {
+  if (!g_.Modified) {
+    // Saved, or back at the saved state: nothing to recover.
+    if (copies_.ownCopyExists()) {
+      waitForWriting();
+      copies_.removeOwn();
+    }
+    writtenGeneration_ = stepsAtLastWrite_ = g_.history.generation();
+    return;
+  }
+  if (g_.history.generation() - stepsAtLastWrite_ >= quint64(kStepsBetweenCopies)) writeNow();
+}
+
+void RecoveryKeeper::tick() {
+  if (g_.Modified && g_.history.generation() != writtenGeneration_) writeNow();
+  else if (!g_.Modified && copies_.ownCopyExists()) historyChanged();
+}
+
+void RecoveryKeeper::writeNow() {
+  if (!copies_.claimOwn()) return;
+  waitForWriting();
+  // The snapshot shares the records' texts, so taking it is quick; the
+  // encoding and the disk run on the worker.
+  auto snapshot = std::make_shared<RecoverySnapshot>(takeRecoverySnapshot(g_));
+  writtenGeneration_ = stepsAtLastWrite_ = g_.history.generation();
+  RecoveryCopies* copies = &copies_;
+  pool_.start([copies, snapshot] { copies->write(*snapshot); });
+}
+
+void RecoveryKeeper::waitForWriting() { pool_.waitForDone(); }
+
+void RecoveryKeeper::finish() {
+  timer_.stop();
+  waitForWriting();
+  copies_.removeOwn();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Recovery copies of unsaved work: while a document has unsaved changes the
+// editor keeps a copy of it in the user's state folder, one per running
+// editor, beside a small note of the document's path and the time. A clean
+// close or a save removes it; a copy left by an editor that is no longer
+// running is offered at the next start.
+#include <QDateTime>
+#include <QLockFile>
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "files/document_file.h"
+
+// $XDG_STATE_HOME/kinscribe/recovery, or ~/.local/state/kinscribe/recovery.
+QString recoveryFolder();
+
+// What is needed to write a copy, taken from the document in an instant so
+// the writing can run beside the window.
+struct RecoverySnapshot {
+  DocumentData data;
+  QString documentPath;  // empty for a document never saved
+  QDateTime time;
+};
+// Every record is kept, also those the filter dims.
+RecoverySnapshot takeRecoverySnapshot(const Genogram& g);
+
+class RecoveryCopies {
+ public:
+  // Copies are named by process id and start time, so an editor never takes
+  // another one's files, even when a process id comes round again.
+  explicit RecoveryCopies(const QString& folder = recoveryFolder());
+  ~RecoveryCopies();
+
+  const QString& folder() const { return folder_; }
+  const QString& ownId() const { return ownId_; }
+  QString copyPath(const QString& id) const;
+  QString notePath(const QString& id) const;
+
+  // Creates the folder (owner-only) and holds this editor's lock; false when
+  // the folder cannot be made.
+  bool claimOwn();
+  // Writes this editor's copy and note, each atomically (new file, renamed
+  // over the old). Safe to call from a worker thread. Returns an error text.
+  QString write(const RecoverySnapshot& s) const;
+  bool ownCopyExists() const;
+  void removeOwn() const;
+
+  struct Leftover {
+    QString id;
+    QString documentPath;  // from the note; empty when never saved or unknown
+    QDateTime time;
+  };
+  // Copies whose editor has ended, newest first; each is locked for this
+  // editor until it is restored, discarded or set aside.
+  std::vector<Leftover> claimLeftovers();
+  // Reads a left-over copy; false when it is damaged.
+  bool read(const Leftover& l, const LayoutSettings& current, DocumentData& out) const;
+  void discard(const Leftover& l);
+  // Moves a damaged copy into "damaged/" beside the others; returns where it went.
+  QString setAside(const Leftover& l);
+
+ private:
+  void release(const QString& id);
+  QString folder_;
+  QString ownId_;
+  std::unique_ptr<QLockFile> ownLock_;
+  std::map<QString, std::unique_ptr<QLockFile>> claimed_;
+};

@@ -1,0 +1,229 @@
+// Recovery copies across editors: an editor process is killed with unsaved
+// work, the next start offers it back (restore or discard); a running
+// editor's copy is left alone; a damaged copy is reported and kept aside.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "commands/document_commands.h"
+#include "commands/recovery_keeper.h"
+#include "files/document_file.h"
+#include "fixtures.h"
+#include "platform/settings_store.h"
+#include "scripted_prompts.h"
+#include "test_registry.h"
+
+namespace {
+
+// One editor: the document commands with recovery in `state`, started.
+struct Editor {
+  MemorySettingsStore settings;
+  ScriptedPrompts prompts;
+  Genogram g;
+  DocumentCommands commands{g, prompts, settings};
+  explicit Editor(const QString& state, const QString& program, QList<PromptAnswer> answers = {}) {
+    g.programFolder = program;
+    settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Deutsch"));
+    prompts.answers = answers;
+    commands.enableRecovery(state);
+  }
+  // Steps enough for a copy (one every 20 steps), each adding a person.
+  void edit(int steps) {
+    for (int i = 0; i < steps; ++i) {
+      UndoStep s(g, QStringLiteral("Person"));
+      g.CurrentPerson = makePerson(100 + g.PersonCount(), i * 500, 700, QStringLiteral("Neu%1").arg(i));
+      g.PersonÜbertragen(g.PersonCount() + 1);
+      g.Modified = true;
+    }
+    commands.recovery()->waitForWriting();
+  }
+};
+
+// Runs `work` in a child process, which then waits for a byte on the pipe
+// (or dies of SIGKILL); returns the child's pid and the pipe's write end.
+// The child writes the document it holds to `out` before waiting.
+pid_t runEditorProcess(const QString& state, const QString& program, const QString& out, int* release) {
+  int fds[2];
+  if (::pipe(fds) != 0) return -1;
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[1]);
+    ::close(ready[0]);
+    qputenv("TMPDIR", QFile::encodeName(program));
+    {
+      Editor e(state, program);
+      e.commands.Form_Load({});
+      // A saved document, then unsaved work on it.
+      const QString path = QDir(program).filePath(QStringLiteral("familie.kns"));
+      DateiSpeichern(e.g, path);
+      e.edit(RecoveryKeeper::kStepsBetweenCopies);
+      QFile f(out);
+      f.open(QIODevice::WriteOnly);
+      f.write(serializeDocument(e.g));
+      f.close();
+      char c = 1;
+      (void)!::write(ready[1], &c, 1);
+      (void)!::read(fds[0], &c, 1);
+      // Ends like a crash: nothing cleaned up.
+      ::raise(SIGKILL);
+    }
+    ::_exit(0);
+  }
+  ::close(fds[0]);
+  ::close(ready[1]);
+  char c = 0;
+  (void)!::read(ready[0], &c, 1);
+  ::close(ready[0]);
+  *release = fds[1];
+  return pid;
+}
+
+void killEditor(pid_t pid, int release) {
+  ::kill(pid, SIGKILL);
+  ::close(release);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList copiesIn(const QString& state) {
+  return QDir(state).entryList({QStringLiteral("*.kns"), QStringLiteral("*.note")}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+class RecoveryTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void killedEditorIsOfferedBackAndRestored() {
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state/kinscribe/recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    const QString expected = dir.filePath(QStringLiteral("expected.kns"));
+    int release = -1;
+    const pid_t pid = runEditorProcess(state, program, expected, &release);
+    QVERIFY(pid > 0);
+    QCOMPARE(copiesIn(state).size(), 2);  // the copy and its note
+    struct stat folder {};
+    QCOMPARE(::stat(QFile::encodeName(state).constData(), &folder), 0);
+    QCOMPARE(folder.st_mode & 0777, 0700u);
+    for (const QString& name : copiesIn(state)) {
+      struct stat st {};
+      QCOMPARE(::stat(QFile::encodeName(QDir(state).filePath(name)).constData(), &st), 0);
+      QCOMPARE(st.st_mode & 0777, 0600u);
+    }
+
+    {
+      // While that editor runs, another one starts and leaves its copy alone.
+      Editor second(state, program);
+      QVERIFY(second.commands.Form_Load({}));
+      QVERIFY(second.prompts.asked.isEmpty());
+      QCOMPARE(second.g.PersonCount(), 0);
+      second.commands.Form_Unload();
+    }
+    QCOMPARE(copiesIn(state).size(), 2);
+
+    killEditor(pid, release);
+    Editor next(state, program, {PromptAnswer::Yes});
+    QVERIFY(next.commands.Form_Load({}));
+    QCOMPARE(next.prompts.asked.size(), 1);
+    const PromptMessage& offer = next.prompts.asked[0];
+    QCOMPARE(offer.buttons, PromptButtons::YesNo);
+    QVERIFY2(offer.text.contains(QDir(program).filePath(QStringLiteral("familie.kns"))), qPrintable(offer.text));
+    QCOMPARE(serializeDocument(next.g), fileBytes(expected));
+    QCOMPARE(next.g.PersonCount(), RecoveryKeeper::kStepsBetweenCopies);
+    QVERIFY(next.g.Modified);
+    QCOMPARE(next.g.documentPath(), QDir(program).filePath(QStringLiteral("familie.kns")));
+    // The old copy gave way to this editor's own.
+    const QStringList now = copiesIn(state);
+    QCOMPARE(now.size(), 2);
+    QVERIFY(now[0].startsWith(next.commands.recovery()->copies().ownId()));
+    // A save removes it; so does a clean end.
+    QVERIFY(DateiSpeichern(next.g, next.g.documentPath()));
+    QVERIFY(copiesIn(state).isEmpty());
+    next.edit(RecoveryKeeper::kStepsBetweenCopies);
+    QCOMPARE(copiesIn(state).size(), 2);
+    next.commands.Form_Unload();
+    QVERIFY(copiesIn(state).isEmpty());
+  }
+
+  void discardRemovesTheCopy() {
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    int release = -1;
+    const pid_t pid = runEditorProcess(state, program, dir.filePath(QStringLiteral("x.kns")), &release);
+    QVERIFY(pid > 0);
+    killEditor(pid, release);
+    Editor next(state, program, {PromptAnswer::No});
+    QVERIFY(next.commands.Form_Load({}));
+    QCOMPARE(next.prompts.asked.size(), 1);
+    QCOMPARE(next.g.PersonCount(), 0);
+    QVERIFY(!next.g.Modified);
+    QVERIFY(copiesIn(state).isEmpty());
+    QVERIFY(QDir(state).entryList({QStringLiteral("*.lock")}, QDir::Files).size() <= 1);  // only its own
+    next.commands.Form_Unload();
+    Editor third(state, program);
+    QVERIFY(third.commands.Form_Load({}));
+    QVERIFY(third.prompts.asked.isEmpty());
+    third.commands.Form_Unload();
+  }
+
+  void damagedCopyIsReportedAndKeptAside() {
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(state);
+    QDir().mkpath(program);
+    const QByteArray damaged = QByteArray("Kinscribe") + QByteArray(40, '\xff');
+    {
+      QFile f(QDir(state).filePath(QStringLiteral("4242-1.kns")));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(damaged);
+      QFile n(QDir(state).filePath(QStringLiteral("4242-1.note")));
+      QVERIFY(n.open(QIODevice::WriteOnly));
+      n.write("/home/x/familie.kns\n2026-01-02T03:04:05\n");
+    }
+    Editor next(state, program, {PromptAnswer::Ok});
+    QVERIFY(next.commands.Form_Load({}));
+    QCOMPARE(next.prompts.asked.size(), 1);
+    const PromptMessage& m = next.prompts.asked[0];
+    QCOMPARE(m.icon, PromptIcon::Warning);
+    QVERIFY2(m.text.contains(QStringLiteral("beschädigt")) && m.text.contains(QStringLiteral("/home/x/familie.kns")),
+             qPrintable(m.text));
+    const QString kept = QDir(state).filePath(QStringLiteral("damaged/4242-1.kns"));
+    QVERIFY2(m.text.contains(kept), qPrintable(m.text));
+    QCOMPARE(fileBytes(kept), damaged);
+    QVERIFY(copiesIn(state).isEmpty());
+    QCOMPARE(next.g.PersonCount(), 0);
+    next.commands.Form_Unload();
+  }
+
+  void folderFollowsXdgStateHome() {
+    const QByteArray old = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", "/tmp/state-here");
+    QCOMPARE(recoveryFolder(), QStringLiteral("/tmp/state-here/kinscribe/recovery"));
+    qputenv("XDG_STATE_HOME", "relative/path");
+    QCOMPARE(recoveryFolder(), QDir::home().filePath(QStringLiteral(".local/state/kinscribe/recovery")));
+    qunsetenv("XDG_STATE_HOME");
+    QCOMPARE(recoveryFolder(), QDir::home().filePath(QStringLiteral(".local/state/kinscribe/recovery")));
+    if (!old.isEmpty()) qputenv("XDG_STATE_HOME", old);
+  }
+};
+
+KINSCRIBE_TEST(RecoveryTest)
+#include "recovery_test.moc"
