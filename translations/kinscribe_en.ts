@@ -1056,6 +1056,10 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Die Objekte in der Zwischenablage sind beschädigt und wurden nicht eingefügt.</source>
+        <translation>The objects on the clipboard are damaged and were not inserted.</translation>
+    </message>
+    <message>
         <location filename="../src/document/editing.cpp" line="412"/>
         <location filename="../src/strings/string_table.cpp" line="179"/>
         <source>Sind Sie sicher, daß Sie die ausgewählte Person löschen möchten?</source>

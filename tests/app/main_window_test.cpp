@@ -311,7 +311,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!de.a("MAHinweis")->isChecked());
     QVERIFY(!de.a("MOFilter")->isChecked());
 
-    // The display modes move their check marks and never set Modified.
+    // The display modes move their check marks; they travel with the
+    // document, so they mark it changed.
     de.a("MABPfeileNichtBeziehungen")->trigger();
     QCOMPARE(int(de.w->genogram().layout.ArrowMode), 3);
     QVERIFY(de.a("MABPfeileNichtBeziehungen")->isChecked());
@@ -324,7 +325,7 @@ class MainWindowTest : public QObject {
     QVERIFY(de.a("MAHinweis")->isChecked());
     de.a("MAHinweis")->trigger();
     QVERIFY(!de.a("MAHinweis")->isChecked());
-    QVERIFY(!de.w->genogram().Modified);
+    QVERIFY(de.w->genogram().Modified);
   }
 
   void firstStartAsksForLanguage() {
