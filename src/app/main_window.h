@@ -63,6 +63,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   // whether the command exists.
   void setItemAllowed(const QString& name, bool allowed);
   bool itemAllowed(const QString& name) const { return !disallowed_.contains(name); }
+  bool hasCommand(const QString& name) const { return handlers_.contains(name); }
 
   // StringsEinlesen: menu captions and toolbar tooltips in the current
   // language, and the help file of that language.

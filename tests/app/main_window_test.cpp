@@ -207,7 +207,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(de.w->genogram().layout.PartnerLineBelow, kFalse);
     de.w->toolButton(QStringLiteral("Raster"))->trigger();
     QCOMPARE(de.w->genogram().layout.SnapToGrid, kFalse);
-    QVERIFY(!de.w->genogram().Modified);
+    // Both are kept in the document's layout: the next save writes them.
+    QVERIFY(de.w->genogram().Modified);
 
     Window en(QStringLiteral("Englisch"));
     QVERIFY(en.w->start({}));
