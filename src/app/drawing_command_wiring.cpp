@@ -91,6 +91,7 @@ DrawingCommands& installDrawingCommands(frmMain& w) {
   cmd("Zwischen", [c] { c->setPartnerLineBelow(false); });
   cmd("MDSHochformat", [c] { c->SeiteAusrichten(1); });
   cmd("MDSQuerformat", [c] { c->SeiteAusrichten(2); });
+  cmd("MOEinstellugenWiederherstellen", [c] { c->MOEinstellugenWiederherstellen_Click(); });
 
   cmd("MBSymboleVergrößern", [c] { c->MBSymboleVergrößern_Click(); });
   cmd("MBSymboleVerkleinern", [c] { c->MBSymboleVerkleinern_Click(); });

@@ -358,16 +358,7 @@ void frmMain::connectOwnCommands() {
   setCommand(u("Öffnen"), [c] { c->MDÖffnen_Click(); });
   setCommand(u("Speichern"), [c] { c->MDSpeichern_Click(); });
 
-  setCommand(u("MDSHochformat"), [this] { SeiteAusrichten(1); });
-  setCommand(u("MDSQuerformat"), [this] { SeiteAusrichten(2); });
-  for (int i = 0; i < 4; ++i)
-    setCommand(u(kArrowItems[i]), [this, i] { setArrowMode(kArrowModes[i]); });
-  for (int i = 0; i < 3; ++i)
-    setCommand(u(kPictureItems[i]), [this, i] { setPictureMode(kPictureModes[i]); });
-  setCommand(u("MAHinweis"), [this] { MAHinweis_Click(); });
-  setCommand(u("Raster"), [this] { toggleSnapToGrid(); });
-  setCommand(u("Unterhalb"), [this] { setPartnerLineBelow(true); });
-  setCommand(u("Zwischen"), [this] { setPartnerLineBelow(false); });
+  // Page orientation, display modes, grid and line placement: installDrawingCommands.
 
   // The view and the title block live in the canvas.
   setCommand(u("MAZentrieren"), [this] { canvas_->MAZentrieren_Click(); });
@@ -385,7 +376,6 @@ void frmMain::connectOwnCommands() {
   });
 
   setCommand(u("MOEinstellungenSpeichern"), [this] { layoutSpeichern(g_); });
-  setCommand(u("MOEinstellugenWiederherstellen"), [this] { layoutWiederherstellen(g_); });
   setCommand(u("MOPasswort"), [this] { MOPasswort_Click(); });
   setCommand(u("MOSprache"), [this] { MOSprache_Click(); });
   setCommand(u("mnuOptionenVerzeichnis"), [c] { c->mnuOptionenVerzeichnis_Click(); });
@@ -592,48 +582,6 @@ void frmMain::MHInfo_Click() {
 void frmMain::MHHandbuch_Click() {
   const QString manual = QDir(g_.programFolder).filePath(QStringLiteral("HandbkD.pdf"));
   QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
-}
-
-void frmMain::SeiteAusrichten(int orientation) {
-  g_.layout.Orientation = quint8(orientation);
-  actions_.value(u("MDSHochformat"))->setChecked(orientation == 1);
-  actions_.value(u("MDSQuerformat"))->setChecked(orientation == 2);
-  applyPrinterPage();
-  viewRescaled();
-  redraw();
-}
-
-void frmMain::setArrowMode(int mode) {
-  const bool changed = g_.layout.ArrowMode != mode;
-  g_.layout.ArrowMode = quint8(mode);
-  for (int i = 0; i < 4; ++i) actions_.value(u(kArrowItems[i]))->setChecked(kArrowModes[i] == mode);
-  if (changed) redraw();
-}
-
-void frmMain::setPictureMode(int mode) {
-  const bool changed = g_.layout.PictureMode != mode;
-  g_.layout.PictureMode = quint8(mode);
-  for (int i = 0; i < 3; ++i)
-    actions_.value(u(kPictureItems[i]))->setChecked(kPictureModes[i] == mode);
-  if (changed) redraw();
-}
-
-void frmMain::MAHinweis_Click() {
-  g_.layout.ShowHint = g_.layout.ShowHint != 0 ? kFalse : kTrue;
-  actions_.value(u("MAHinweis"))->setChecked(g_.layout.ShowHint != 0);
-  redraw();
-}
-
-void frmMain::toggleSnapToGrid() {
-  g_.layout.SnapToGrid = g_.layout.SnapToGrid != 0 ? kFalse : kTrue;
-  buttons_.value(u("Raster"))->setChecked(g_.layout.SnapToGrid != 0);
-}
-
-void frmMain::setPartnerLineBelow(bool below) {
-  g_.layout.PartnerLineBelow = below ? kTrue : kFalse;
-  buttons_.value(u("Unterhalb"))->setChecked(below);
-  buttons_.value(u("Zwischen"))->setChecked(!below);
-  redraw();
 }
 
 // ---------------------------------------------------------------- closing

@@ -96,12 +96,6 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   void MOSprache_Click();
   void MHInfo_Click();
   void MHHandbuch_Click();
-  void SeiteAusrichten(int orientation);
-  void setArrowMode(int mode);
-  void setPictureMode(int mode);
-  void MAHinweis_Click();
-  void toggleSnapToGrid();
-  void setPartnerLineBelow(bool below);
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "document/helpers.h"
+#include "files/layout_config.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -239,6 +240,12 @@ void DrawingCommands::SeiteAusrichten(int orientation) {
   g.window().layoutApplied();
   g.window().viewRescaled();
   redraw();
+}
+
+void DrawingCommands::MOEinstellugenWiederherstellen_Click() {
+  const LayoutSettings before = g.layout;
+  layoutWiederherstellen(g);
+  if (!(g.layout == before)) g.Modified = true;
 }
 
 // ---------------------------------------------------------------- sizing

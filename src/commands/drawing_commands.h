@@ -54,6 +54,9 @@ class DrawingCommands {
   void toggleSnapToGrid();
   void setPartnerLineBelow(bool below);
   void SeiteAusrichten(int orientation);
+  // "Layout &wiederherstellen": the user's saved layout replaces the one in
+  // force; the document is changed when the layout differs.
+  void MOEinstellugenWiederherstellen_Click();
 
   // --- sizing and arranging
   void MBSymboleVergrößern_Click() { symbolSizing(true); }

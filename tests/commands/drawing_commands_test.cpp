@@ -8,6 +8,7 @@
 #include "commands/drawing_commands.h"
 #include "document/copy_buffer.h"
 #include "editing_fixtures.h"
+#include "files/layout_config.h"
 #include "fixtures.h"
 #include "scripted_prompts.h"
 #include "test_registry.h"
@@ -283,6 +284,24 @@ class DrawingCommandsTest : public QObject {
       QVERIFY2(r.changed(d), r.name);
       QVERIFY2(d.g.Modified == r.modified, r.name);
     }
+  }
+
+  // The saved layout brings back its display modes; a layout that differs
+  // from the one in force changes the document, the same one does not.
+  void restoredLayout() {
+    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(tempFolder()));
+    Doc d;
+    d.g.layout.ArrowMode = 3;
+    layoutSpeichern(d.g);
+    d.c.MOEinstellugenWiederherstellen_Click();
+    QVERIFY(!d.g.Modified);
+    d.c.setArrowMode(1);
+    d.g.Modified = false;
+    d.c.MOEinstellugenWiederherstellen_Click();
+    QCOMPARE(int(d.g.layout.ArrowMode), 3);
+    QVERIFY(d.g.Modified);
+    qputenv("XDG_CONFIG_HOME", old);
   }
 
   void noseTogglesBack() {
