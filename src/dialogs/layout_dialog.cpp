@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -77,10 +78,8 @@ PersonRecord samplePerson(const LayoutSettings& l, qint32 id, double x, double y
 
 }  // namespace
 
-QImage layoutPreview(const LayoutSettings& layout, int tab, const QString& picture) {
-  QImage img(kLayoutPreviewW, kLayoutPreviewH, QImage::Format_RGB32);
-  img.fill(Qt::white);
-  QPainter painter(&img);
+void drawLayoutPreview(DrawingSurface& surface, const LayoutSettings& layout, int tab,
+                       const QString& picture) {
 
   // Every label is shown: the display options do not apply to the sample.
   Genogram sample;
@@ -124,7 +123,6 @@ QImage layoutPreview(const LayoutSettings& layout, int tab, const QString& pictu
   v.ScaleWidth = u(kBoxW);
   v.ScaleHeight = u(kBoxH);
   v.ViewFactor = 1.5;
-  PainterSurface surface(&painter, &img, true, 1.0);
   surface.ScaleLeft = 0;
   surface.ScaleTop = 0;
   surface.ScaleWidth = v.ScaleWidth;
@@ -184,23 +182,35 @@ QImage layoutPreview(const LayoutSettings& layout, int tab, const QString& pictu
     }
   }
 
-  // The grid scale in the lower left corner.
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setPen(Qt::black);
-  QFont f(QStringLiteral("Arial"));
-  f.setPointSizeF(7);
-  painter.setFont(f);
-  const double bottom = kLayoutPreviewH - 200 / kTwipsPerPixel;
-  const double x0 = 1500 / kTwipsPerPixel;
-  painter.drawText(QRectF(2, bottom - 12, x0 - 4, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                   QCoreApplication::translate("LayoutDialog", "Rasterabstand:", "display"));
+  // The grid scale in the lower left corner: the spacing as it is shown
+  // in the grid box, with the caption before it.
+  surface.ForeColor = kBlack;
+  surface.DrawWidth = 1;
+  surface.DrawStyle = 0;
+  surface.FontTransparent = true;
+  surface.FontName = QStringLiteral("Arial");
+  surface.FontSize = 7;
+  surface.FontBold = surface.FontItalic = surface.FontUnderline = surface.FontStrikethru = false;
+  const QString caption = QCoreApplication::translate("LayoutDialog", "Rasterabstand:", "display");
+  const double bottom = u(kBoxH - 200), x0 = u(1500);
+  surface.CurrentX = u(30);
+  surface.CurrentY = bottom - surface.TextHeight(caption) / 2;
+  surface.Print(caption);
   if (L.SnapToGrid != 0) {
-    const double len = std::clamp(L.GridSize * 5 / 3, 0.0, 4000.0) / kTwipsPerPixel;
-    const double tick = 60 / kTwipsPerPixel;
-    painter.drawLine(QPointF(x0, bottom), QPointF(x0 + len, bottom));
-    painter.drawLine(QPointF(x0, bottom - tick), QPointF(x0, bottom + tick));
-    painter.drawLine(QPointF(x0 + len, bottom - tick), QPointF(x0 + len, bottom + tick));
+    const double len = u(std::clamp(L.GridSize * 5 / 3, 0.0, kBoxW));
+    const double tick = u(60);
+    surface.Line(x0, bottom, x0 + len, bottom, kBlack, LineMode::Line);
+    surface.Line(x0, bottom - tick, x0, bottom + tick, kBlack, LineMode::Line);
+    surface.Line(x0 + len, bottom - tick, x0 + len, bottom + tick, kBlack, LineMode::Line);
   }
+}
+
+QImage layoutPreview(const LayoutSettings& layout, int tab, const QString& picture) {
+  QImage img(kLayoutPreviewW, kLayoutPreviewH, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter painter(&img);
+  PainterSurface surface(&painter, &img, true, 1.0);
+  drawLayoutPreview(surface, layout, tab, picture);
   return img;
 }
 
@@ -220,6 +230,9 @@ frmEinstellungen::frmEinstellungen(Genogram& g, Prompts& prompts, QWidget* paren
   row->addWidget(previewBox_, 0, Qt::AlignTop);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("tabLayout"));
+  // Every tab caption stays in sight.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setElideMode(Qt::ElideNone);
   tabs_->addTab(namesTab(), text("LayoutDialog", "Personen (Namen und Daten)"));
   tabs_->addTab(featuresTab(), text("LayoutDialog", "Personen (Besonderheiten)"));
   tabs_->addTab(generalTab(), text("LayoutDialog", "Personen (Allgemein)"));

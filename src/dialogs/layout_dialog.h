@@ -24,7 +24,13 @@ constexpr int kLayoutPreviewW = 225, kLayoutPreviewH = 337;
 // Tabs in their order.
 enum LayoutTab { kTabNames = 0, kTabFeatures, kTabGeneral, kTabPartnerships, kTabParenthoods };
 
-// The sample family of the preview, drawn with `layout` for the given tab.
+class DrawingSurface;
+
+// The sample family of the preview, drawn with `layout` for the given tab,
+// on a surface of the preview box (document units of 5/3 twips).
+void drawLayoutPreview(DrawingSurface& s, const LayoutSettings& layout, int tab,
+                       const QString& picture);
+// The same into an image of the preview box's size.
 // `picture` is the path of the sample picture (may be empty).
 QImage layoutPreview(const LayoutSettings& layout, int tab, const QString& picture);
 
