@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QVector>
 #include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "document/genogram.h"
 
@@ -16,8 +18,41 @@ void setDimmed(R& rec, int value) {
   rec.Dimmed = Variant::integer(qint16(value));
 }
 
-// Slots (0-based) of a table by a key, in slot order.
-using SlotIndex = QHash<qint32, QVector<int>>;
+// Slots (0-based) of a table by a key, in slot order: (key, slot) pairs
+// sorted once, looked up by binary search.
+class SlotIndex {
+ public:
+  struct Range {
+    const std::pair<qint32, int>* b;
+    const std::pair<qint32, int>* e;
+    struct It {
+      const std::pair<qint32, int>* p;
+      int operator*() const { return p->second; }
+      It& operator++() {
+        ++p;
+        return *this;
+      }
+      bool operator!=(const It& o) const { return p != o.p; }
+    };
+    It begin() const { return {b}; }
+    It end() const { return {e}; }
+  };
+  void add(qint32 key, int slot) { pairs_.emplace_back(key, slot); }
+  void finish() { std::sort(pairs_.begin(), pairs_.end()); }
+  Range value(qint32 key) const {
+    auto lo = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair<qint32, int>(key, INT_MIN));
+    auto hi = lo;
+    while (hi != pairs_.end() && hi->first == key) ++hi;
+    return {pairs_.data() + (lo - pairs_.begin()), pairs_.data() + (hi - pairs_.begin())};
+  }
+  bool contains(qint32 key) const {
+    const Range r = value(key);
+    return r.b != r.e;
+  }
+
+ private:
+  std::vector<std::pair<qint32, int>> pairs_;
+};
 
 // The walk: persons queued by Id with the highest limit reached so far,
 // handled from the highest limit down, so that a person reached again with
@@ -29,19 +64,22 @@ struct Walk {
 
   explicit Walk(Genogram& genogram) : g(genogram) {
     auto& s = g.store;
-    for (int i = 0; i < s.persons.count(); ++i) personsById[s.persons.at(i + 1).Id].append(i);
+    for (int i = 0; i < s.persons.count(); ++i) personsById.add(s.persons.at(i + 1).Id, i);
     for (int i = 0; i < s.partnerships.count(); ++i) {
       const PartnershipRecord& b = s.partnerships.at(i + 1);
-      partnershipsById[b.Id.toLong()].append(i);
+      partnershipsById.add(b.Id.toLong(), i);
       const qint32 p1 = b.Person1.toLong(), p2 = b.Person2.toLong();
-      partnershipsByPerson[p1].append(i);
-      if (p2 != p1) partnershipsByPerson[p2].append(i);
+      partnershipsByPerson.add(p1, i);
+      if (p2 != p1) partnershipsByPerson.add(p2, i);
     }
     for (int i = 0; i < s.parenthoods.count(); ++i) {
       const ParenthoodRecord& e = s.parenthoods.at(i + 1);
-      parenthoodsByChild[e.Child.toLong()].append(i);
-      parenthoodsByPartnership[e.Partnership.toLong()].append(i);
+      parenthoodsByChild.add(e.Child.toLong(), i);
+      parenthoodsByPartnership.add(e.Partnership.toLong(), i);
     }
+    for (SlotIndex* x : {&personsById, &partnershipsById, &parenthoodsByChild,
+                         &parenthoodsByPartnership, &partnershipsByPerson})
+      x->finish();
   }
 
   void showPersons(qint32 id) {
