@@ -1,5 +1,7 @@
 #include "app/view_commands.h"
 
+#include <QPointer>
+
 #include "app/canvas_editing.h"
 #include "app/main_window.h"
 #include "commands/layout_commands.h"
@@ -33,7 +35,8 @@ void connectViewCommands(frmMain& w) {
   });
   w.setCommand(QStringLiteral("MOEinstellungen"), [win] { MOEinstellungen_Click(*win); });
   w.setCommand(QStringLiteral("Layout"), [win] { MOEinstellungen_Click(*win); });
-  featureLayoutDialogHook = [win](QWidget* parent) {
-    frmEinstellungen::open(win->genogram(), win->prompts(), parent, kTabFeatures);
+  // The hook outlives no window: a closed window's hook does nothing.
+  featureLayoutDialogHook = [window = QPointer<frmMain>(win)](QWidget* parent) {
+    if (window) frmEinstellungen::open(window->genogram(), window->prompts(), parent, kTabFeatures);
   };
 }
