@@ -197,7 +197,9 @@ void drawLayoutPreview(DrawingSurface& surface, const LayoutSettings& layout, in
   surface.CurrentY = bottom - surface.TextHeight(caption) / 2;
   surface.Print(caption);
   if (L.SnapToGrid != 0) {
-    const double len = u(std::clamp(L.GridSize * 5 / 3, 0.0, kBoxW));
+    // A spacing read from a damaged file stays inside the box.
+    const double shown = std::isfinite(L.GridSize) ? L.GridSize * 5 / 3 : 0.0;
+    const double len = u(std::clamp(shown, 0.0, kBoxW));
     const double tick = u(60);
     surface.Line(x0, bottom, x0 + len, bottom, kBlack, LineMode::Line);
     surface.Line(x0, bottom - tick, x0, bottom + tick, kBlack, LineMode::Line);
