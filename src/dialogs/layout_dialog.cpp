@@ -446,6 +446,7 @@ QWidget* frmEinstellungen::namesTab() {
   auto* datesRow = new QWidget(dates);
   positions(datesRow, &LayoutSettings::DatesPosition, "optDaten", 3,
             &LayoutSettings::DatesFont, "cmdSchriftDaten");
+  datesRow->layout()->setContentsMargins(0, 0, 0, 0);
   datesLay->addWidget(datesRow);
   datesLay->addWidget(flagBox(QCoreApplication::translate("LayoutDialog", "nur Jahreszahlen anzeigen", "person dates"),
                               &LayoutSettings::YearsOnly, "chkNurJahre", dates));
