@@ -1,6 +1,7 @@
 #include <QSet>
 #include <QTest>
 #include <functional>
+#include <random>
 
 #include "document/filter.h"
 #include "document/genogram.h"
@@ -264,6 +265,34 @@ class FilterWalkTest : public QObject {
       for (auto [up, down] : {std::pair{2, 3}, {4, 1}, {1, 5}, {6, 6}, {3, 2}}) {
         g.filterAncestorGenerations = up;
         g.filterDescendantGenerations = down;
+        DatenFiltern(g);
+        const Shown fast = shown(g);
+        ReferenceWalk{g}.run();
+        QCOMPARE(fast, shown(g));
+      }
+    }
+  }
+
+  // Random graphs: remarriages, arrow-only links, several parent couples
+  // per child, shared ancestors and loops, Ids that point nowhere.
+  void agreesOnRandomGraphs() {
+    std::mt19937 rng(11);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    for (int round = 0; round < 60; ++round) {
+      Genogram g;
+      const int persons = 8 + pick(20);
+      for (int i = 1; i <= persons; ++i) person(g, i);
+      const int partnerships = 3 + pick(persons);
+      for (int i = 1; i <= partnerships; ++i)
+        couple(g, i, 1 + pick(persons + 1), 1 + pick(persons), pick(4) ? "E" : "N");
+      const int parenthoods = 3 + pick(persons + 4);
+      for (int i = 1; i <= parenthoods; ++i)
+        child(g, i, 1 + pick(partnerships + 1), 1 + pick(persons + 1), pick(3) ? "L " : "P ");
+      g.filterActive = true;
+      for (int k = 0; k < 4; ++k) {
+        g.CentralPerson = qint16(1 + pick(persons));
+        g.filterAncestorGenerations = 1 + pick(6);
+        g.filterDescendantGenerations = 1 + pick(6);
         DatenFiltern(g);
         const Shown fast = shown(g);
         ReferenceWalk{g}.run();
