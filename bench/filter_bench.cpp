@@ -1,7 +1,9 @@
 // Applying the ancestor/descendant filter with the redraw that follows, on
-// generated documents whose index person sits below a chain of 40
-// generations in which brother and sister marry: every ancestor is reached
-// along 2^k paths, which the plain walk would follow one by one.
+// generated documents whose families are joined into one line of descent
+// (each family's father a son of an earlier family, a dozen generations),
+// with the index person at its top below a chain of 40 generations in which
+// brother and sister marry: every ancestor is reached along 2^k paths,
+// which the plain walk would follow one by one.
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -32,7 +34,25 @@ Genogram& generated(int persons) {
   if (g) return *g;
   g = std::make_unique<Genogram>();
   generateGenogram(*g, persons - 2 * kChain, 42);
-  // The chain hangs above the generated document's first person.
+  // The families become one tree: couple i's first person is a child of
+  // couple (i - 1) / 2.
+  QVector<int> couples;
+  for (int i = 1; i <= g->PartnershipCount(); ++i)
+    if (g->store.partnerships.at(i).Kind.toString() != QStringLiteral("N")) couples << i;
+  qint32 nextParenthoodId = 0;
+  for (const auto& e : g->store.parenthoods) nextParenthoodId = std::max(nextParenthoodId, e.Id.toLong() + 1);
+  for (int i = 1; i < couples.size(); ++i) {
+    ParenthoodRecord e;
+    e.Id = Variant::counter(nextParenthoodId++);
+    e.Partnership = g->store.partnerships.at(couples[(i - 1) / 2]).Id;
+    e.Child = g->store.partnerships.at(couples[i]).Person1;
+    g->store.parenthoods.commit(g->ParenthoodCount() + 1, e);
+  }
+  const qint32 top = g->store.partnerships.at(couples[0]).Person1.toLong();
+  int topSlot = 1;
+  for (int i = 1; i <= g->PersonCount(); ++i)
+    if (g->store.persons.at(i).Id == top) topSlot = i;
+  // The chain hangs above the top of the tree.
   qint32 nextPerson = 0;
   for (const PersonRecord& p : g->store.persons) nextPerson = std::max(nextPerson, p.Id + 1);
   qint32 nextPartnership = 0, nextParenthood = 0;
@@ -62,9 +82,9 @@ Genogram& generated(int persons) {
   ParenthoodRecord e;
   e.Id = Variant::counter(nextParenthood++);
   e.Partnership = Variant::counter(parentsOf);
-  e.Child = Variant::longValue(g->store.persons.at(1).Id);
+  e.Child = Variant::longValue(top);
   g->store.parenthoods.commit(g->ParenthoodCount() + 1, e);
-  g->CentralPerson = 1;
+  g->CentralPerson = qint16(topSlot);
   g->filterActive = true;
   return *g;
 }
@@ -85,8 +105,8 @@ int undimmed(const Genogram& g) {
   return n;
 }
 
-// All generations up and down: the chain's 80 ancestors and the first
-// person's descendants.
+// All generations up and down: the chain's 80 ancestors and the tree's
+// descendants.
 void BM_FilterWithRedraw(benchmark::State& state) {
   Genogram& g = generated(int(state.range(0)));
   g.filterAncestorGenerations = 0;
