@@ -310,6 +310,14 @@ class ViewDialogsTest : public QObject {
     QCOMPARE(f.tabs()->count(), 5);
     QCOMPARE(f.tabs()->tabText(kTabFeatures), QStringLiteral("Personen (Besonderheiten)"));
     QVERIFY(!f.preview().isNull());
+    // Cancelled without "Übernehmen": the document keeps its layout.
+    const LayoutSettings before = d.g.layout;
+    child<QRadioButton>(&f, "optVornameOben")->setChecked(true);
+    child<QComboBox>(&f, "cboKinderDicke")->setCurrentIndex(4);
+    QCOMPARE(int(f.workingCopy().FirstNamePosition), 0);
+    QTest::mouseClick(child<QPushButton>(&f, "cmdAbbrechen"), Qt::LeftButton);
+    QVERIFY(d.g.layout == before);
+    QVERIFY(!d.g.Modified);
   }
 };
 
