@@ -128,9 +128,16 @@ void drawLayoutPreview(DrawingSurface& surface, const LayoutSettings& layout, in
   surface.ScaleWidth = v.ScaleWidth;
   surface.ScaleHeight = v.ScaleHeight;
   RenderContext c = makeContext(sample, v, surface, windowRules(v));
+  // The sample shows an age only for the living: the father's stays hidden.
+  auto drawFather = [&] {
+    const quint8 age = L.AgePosition;
+    L.AgePosition = 1;
+    PersonZeichnen(c, -1, father);
+    L.AgePosition = age;
+  };
 
   if (!relations) {
-    PersonZeichnen(c, -1, father);
+    drawFather();
     if (tab != kTabFeatures) PersonZeichnen(c, -1, mother);
     PersonBildZeichnen(c, father);
   } else {
@@ -161,7 +168,7 @@ void drawLayoutPreview(DrawingSurface& surface, const LayoutSettings& layout, in
     ElternschaftZeichnen(c, first);
     ElternschaftZeichnen(c, second);
     PartnerlinieZeichnen(c, marriage);
-    PersonZeichnen(c, -1, father);
+    drawFather();
     PersonZeichnen(c, -1, mother);
     PersonZeichnen(c, -1, son1);
     PersonZeichnen(c, -1, son2);

@@ -2,6 +2,7 @@
 // driven through their controls.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -271,6 +272,14 @@ class ViewDialogsTest : public QObject {
     QVERIFY(general.printedTexts().join(' ').contains(l.Features[0].Label));
     QVERIFY(general.printedTexts().join(' ').contains(QStringLiteral("Marie")));
     QVERIFY(!features.printedTexts().join(' ').contains(QStringLiteral("Marie")));
+
+    // Ages only for the living: the mother's, not the late father's 65.
+    l.AgePosition = 0;
+    const QDate today = QDate::currentDate();
+    const int motherAge = today.year() - 1922 - (today < QDate(today.year(), 11, 1) ? 1 : 0);
+    const QStringList withAges = texts(l, kTabGeneral).printedTexts();
+    QVERIFY(withAges.contains(QString::number(motherAge)));
+    QVERIFY(!withAges.contains(QStringLiteral("65")));
 
     // First names inside the symbol: the text's cursor lies within the
     // father's square (centre 900, 900 in preview units, half size 300).
