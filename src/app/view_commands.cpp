@@ -1,5 +1,6 @@
 #include "app/view_commands.h"
 
+#include <QAction>
 #include <QPointer>
 
 #include "app/canvas_editing.h"
@@ -28,6 +29,8 @@ void connectViewCommands(frmMain& w) {
     MOFilter_Click(win->genogram(), win->prompts(), [win](const QString& label) {
       return FilterFrm::ask(win->genogram(), label, win);
     });
+    // A checkable item flips its mark when chosen; the mark shows the filter.
+    win->action(QStringLiteral("MOFilter"))->setChecked(win->genogram().filterActive);
   });
   w.setCommand(QStringLiteral("MADatenEinAus"), [win] {
     frmDatenEinAus d(win->genogram(), win);

@@ -96,6 +96,11 @@ class ViewCommandsTest : public QObject {
     QVERIFY(win.a("MOFilter")->isChecked());
     QCOMPARE(win.dimmedPersons(), 3);
     QVERIFY(!win.w->genogram().Modified);
+    // "Abbrechen" leaves the mark and the drawing as they were.
+    whenModal([](QWidget* d) { QTest::mouseClick(child<QPushButton>(d, "cmdAbbrechen"), Qt::LeftButton); });
+    win.a("MOFilter")->trigger();
+    QVERIFY(win.a("MOFilter")->isChecked());
+    QCOMPARE(win.dimmedPersons(), 3);
     whenModal([](QWidget* d) { QTest::mouseClick(child<QPushButton>(d, "cmdAufheben"), Qt::LeftButton); });
     win.a("MOFilter")->trigger();
     QVERIFY(!win.a("MOFilter")->isChecked());
