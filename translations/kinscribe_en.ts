@@ -185,12 +185,12 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="42"/>
         <source>Von</source>
-        <translation>Of</translation>
+        <translation>From</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="43"/>
         <source>sollen angezeigt werden:</source>
-        <translation>shall be displayed:</translation>
+        <translation>to be displayed:</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="44"/>
