@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/filter.h"
 #include "document/helpers.h"
 #include "files/layout_config.h"
 #include "platform/prompts.h"
@@ -181,10 +182,8 @@ void DrawingCommands::MBAlsZentralfigurMarkieren_Click() {
   g.filterAncestorGenerations = 0;
   g.filterDescendantGenerations = 0;
   g.filterActive = false;
-  for (PersonRecord& p : g.store.persons) p.Dimmed = Variant::integer(0);
-  for (PartnershipRecord& p : g.store.partnerships) p.Dimmed = Variant::integer(0);
-  for (ParenthoodRecord& p : g.store.parenthoods) p.Dimmed = Variant::integer(0);
   g.window().autofilterEnabled(g.CentralPerson > 0);
+  DatenFiltern(g);
   g.Modified = true;
   e.changed();
   redraw();
