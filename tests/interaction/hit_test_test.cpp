@@ -86,6 +86,7 @@ class HitTestTest : public QObject {
   // exactly on it starts a selection; once a child hangs there it is one.
   void childlessAnchorIsNoTarget() {
     Genogram g;
+    g.layout.PartnerLineBelow = kFalse;  // no line runs through the anchor
     Editing e(g);
     const PersonRecord a = addPerson(e, 0, 0), b = addPerson(e, 2000, 0, 2);
     marry(e, a, b);
