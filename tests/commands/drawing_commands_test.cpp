@@ -11,6 +11,7 @@
 #include "files/layout_config.h"
 #include "fixtures.h"
 #include "scripted_prompts.h"
+#include "strings/language.h"
 #include "test_registry.h"
 
 namespace {
@@ -324,6 +325,13 @@ class DrawingCommandsTest : public QObject {
     QCOMPARE(d.prompts.asked[0].icon, PromptIcon::Warning);
     QCOMPARE(d.g.CentralPerson, 0);
     QVERIFY(!d.g.Modified);
+    // In English only the caption changes; the text stays German.
+    setLanguage(Language::English);
+    d.c.MBAlsZentralfigurMarkieren_Click();
+    setLanguage(Language::German);
+    QCOMPARE(d.prompts.asked.size(), 2);
+    QCOMPARE(d.prompts.asked[1].caption, QStringLiteral("Attention:"));
+    QCOMPARE(d.prompts.asked[1].text, kIndexWarning);
 
     // A focused person becomes the index person; the filter starts over.
     d.g.filterActive = true;
