@@ -11,6 +11,7 @@
 
 #include "commands/document_commands.h"
 #include "document/genogram.h"
+#include "output/printer_choice.h"
 
 class Canvas;
 class QAction;
@@ -49,6 +50,10 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   SettingsStore& settings() { return *settings_; }
   Prompts& prompts() { return *prompts_; }
   Canvas* canvas() const { return canvas_; }
+  // The printer the print commands use (page setup changes it).
+  PrinterChoice& printer() { return *printer_; }
+  // The sheets of the canvas take the printer's paper in its orientation.
+  void applyPrinterPage();
 
   // Menu items by name ("MDNeu", "MBTitel", …, "mnuDateiListe1" … "6") and
   // toolbar buttons by key ("Neu", …, "Dicke").
@@ -112,8 +117,6 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   QMenu* addMenu(QMenu* parent, const QString& name);
   void updateEnabled(const QString& name);
   void rebuildRecentFiles();
-  // The sheets of the canvas take the printer's paper in the layout's orientation.
-  void applyPrinterPage();
   void connectOwnCommands();
 
   Options options_;
@@ -133,5 +136,6 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   QAction* recentSeparator_ = nullptr;
   bool closing_ = false;
   bool printerInstalled_ = false;
+  std::unique_ptr<PrinterChoice> printer_;
   QString helpFile_;
 };
