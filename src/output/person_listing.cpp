@@ -56,11 +56,11 @@ QStringList wrapInfoLine(const QString& lineIn, double limit,
 
 QString sexText(int symbol) {
   switch (symbol) {
-    case 1: return QCoreApplication::translate("Listing", "männlich");
-    case 2: return QCoreApplication::translate("Listing", "weiblich");
-    case 0: return QCoreApplication::translate("Listing", "(kein Symbol)");
-    case 3: return QCoreApplication::translate("Listing", "Dreieck");
-    default: return QCoreApplication::translate("Listing", "Kreuz");
+    case 1: return QCoreApplication::translate("Printout", "männlich");
+    case 2: return QCoreApplication::translate("Printout", "weiblich");
+    case 0: return QCoreApplication::translate("Printout", "(kein Symbol)");
+    case 3: return QCoreApplication::translate("Printout", "Dreieck");
+    default: return QCoreApplication::translate("Printout", "Kreuz");
   }
 }
 
@@ -116,7 +116,7 @@ class Listing {
 
 bool drawPersonListing(const Genogram& g, DrawingSurface& s, const QString& caption,
                        const std::function<bool()>& newPage) {
-  auto tr = [](const char* t) { return QCoreApplication::translate("Listing", t); };
+  auto tr = [](const char* t) { return QCoreApplication::translate("Printout", t); };
   s.setFontName(QStringLiteral("Arial"));
   s.FontBold = s.FontItalic = s.FontUnderline = s.FontStrikethru = false;
   s.ForeColor = kBlack;
@@ -131,7 +131,7 @@ bool drawPersonListing(const Genogram& g, DrawingSurface& s, const QString& capt
   out.put(caption);
   out.endLine();
   s.FontSize = 12;
-  out.put(tr("Daten zu Personen"));
+  out.put(tr(QT_TRANSLATE_NOOP("Printout", "Daten zu Personen")));
   out.endLine();
   s.FontSize = 5;
   out.put(imprintText());
@@ -161,11 +161,11 @@ bool drawPersonListing(const Genogram& g, DrawingSurface& s, const QString& capt
     out.rule();
     s.CurrentY += 30;
     s.CurrentX = 0;
-    row(tr("Name:"), p.Surname, tr("Geschl.:"), sexText(p.Symbol));
-    row(tr("Vorname:"), p.FirstName, tr("geb.:"), p.Born.toString());
-    row(tr("Geburtsname:"), p.BirthName, tr("gest.:"), p.Died.toString());
+    row(tr(QT_TRANSLATE_NOOP("Printout", "Name:")), p.Surname, tr(QT_TRANSLATE_NOOP("Printout", "Geschl.:")), sexText(p.Symbol));
+    row(tr(QT_TRANSLATE_NOOP("Printout", "Vorname:")), p.FirstName, tr(QT_TRANSLATE_NOOP("Printout", "geb.:")), p.Born.toString());
+    row(tr(QT_TRANSLATE_NOOP("Printout", "Geburtsname:")), p.BirthName, tr(QT_TRANSLATE_NOOP("Printout", "gest.:")), p.Died.toString());
     if (out.room()) {
-      out.putAt(0, tr("Bild:"));
+      out.putAt(0, tr(QT_TRANSLATE_NOOP("Printout", "Bild:")));
       out.endLine();
     }
     if (out.room()) {
