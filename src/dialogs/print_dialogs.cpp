@@ -1,6 +1,7 @@
 #include "dialogs/print_dialogs.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>

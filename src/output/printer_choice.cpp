@@ -52,8 +52,9 @@ QSizeF PrinterChoice::pageTwips() const {
 }
 
 void PrinterChoice::applyTo(QPrinter& printer) const {
-  printer.setResolution(600);
   if (!name_.isEmpty()) printer.setPrinterName(name_);
+  // Pen widths of the printer are in its pixels, as on a common laser printer.
+  printer.setResolution(600);
   printer.setPageSize(paper_);
   printer.setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
