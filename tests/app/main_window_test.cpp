@@ -228,7 +228,7 @@ class MainWindowTest : public QObject {
     Window de(QStringLiteral("Deutsch"));
     QVERIFY(de.w->start({}));
     QStringList file = {"MDNeu", "MDÖffnen", "MDSpeichern", "MDSpeichernUnter", "-", "MDExportieren", "-",
-                        "MDDrucken", "MDDatenZuPersonenDrucken", "-", "MDSeiteAusrichten",
+                        "MDDrucken", "MDDatenZuPersonenDrucken", "MDSeitenansicht", "-", "MDSeiteAusrichten",
                         "MDDruckerEinrichten", "mnuDateiListe0"};
     for (int i = 1; i <= 6; ++i) file << QStringLiteral("mnuDateiListe%1").arg(i);
     file << "-" << "MDBeenden";
