@@ -2,16 +2,36 @@
 // A Prompts that answers from a script, in order, and records every question.
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 #include "platform/prompts.h"
 
+// The questions asked so far. Reading one that was never asked fails the test
+// and yields an empty message, instead of reading past the list: a question
+// the code forgot must end its test as a failure, never crash the program.
+class AskedList : public QList<PromptMessage> {
+ public:
+  const PromptMessage& at(qsizetype i) const {
+    if (i >= 0 && i < size()) return QList<PromptMessage>::at(i);
+    QTest::qFail(qPrintable(QStringLiteral("question %1 read, but only %2 asked").arg(i).arg(size())),
+                 __FILE__, __LINE__);
+    static const PromptMessage none;
+    return none;
+  }
+  const PromptMessage& operator[](qsizetype i) const { return at(i); }
+  const PromptMessage& first() const { return at(0); }
+  const PromptMessage& last() const { return at(size() - 1); }
+};
+
 class ScriptedPrompts : public Prompts {
  public:
-  QList<PromptMessage> asked;
+  AskedList asked;
   QList<PromptAnswer> answers;  // taken from the front; Ok when empty
   QStringList inputs;           // answers of input boxes; cancel when empty
   QStringList files;            // answers of file and folder dialogs; cancel when empty
   QStringList fileDialogs;      // "open|caption|filter|dir" records
+  QList<std::optional<qint32>> colors;  // answers of colour dialogs; cancel when empty
+  QList<qint32> colorsOffered;          // the colours the colour dialogs opened with
 
   PromptAnswer message(const PromptMessage& m) override {
     asked.append(m);
@@ -34,6 +54,10 @@ class ScriptedPrompts : public Prompts {
   QString saveFile(const QString& caption, const QString& filter, const QString& proposal) override {
     fileDialogs.append(QStringLiteral("save|%1|%2|%3").arg(caption, filter, proposal));
     return files.isEmpty() ? QString() : files.takeFirst();
+  }
+  std::optional<qint32> chooseColor(qint32 initial) override {
+    colorsOffered.append(initial);
+    return colors.isEmpty() ? std::nullopt : colors.takeFirst();
   }
   QString chooseFolder(const QString& caption, const QString& start) override {
     fileDialogs.append(QStringLiteral("folder|%1|%2").arg(caption, start));
