@@ -28,16 +28,23 @@ class UndoHooks : public QObject {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
         // A release lost to a dialog opened during the gesture ends it here.
-        if (e->type() == QEvent::MouseButtonPress) gesture_.reset();
-        if (!gesture_) gesture_.emplace(g);
+        if (e->type() == QEvent::MouseButtonPress) released();
+        if (!gesture_) {
+          g.history.open(g, QString());
+          gesture_ = true;
+        }
         break;
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete && !keyStep_) {
           // The key's command runs after this filter; the step closes once it is done.
           const QAction* del = w_.action(QStringLiteral("MBPersonLöschen"));
-          keyStep_.emplace(UndoStep::fallback(g, del ? frmMain::stepName(del->text()) : QString()));
-          QTimer::singleShot(0, this, [this] { keyStep_.reset(); });
+          g.history.open(g, del ? frmMain::stepName(del->text()) : QString(), true);
+          keyStep_ = true;
+          QTimer::singleShot(0, this, [this] {
+            keyStep_ = false;
+            w_.genogram().history.close(w_.genogram());
+          });
         }
         break;
       }
@@ -47,7 +54,11 @@ class UndoHooks : public QObject {
     return QObject::eventFilter(o, e);
   }
 
-  void released() { gesture_.reset(); }
+  void released() {
+    if (!gesture_) return;
+    gesture_ = false;
+    w_.genogram().history.close(w_.genogram());
+  }
 
   void refresh() {
     const UndoHistory& h = w_.genogram().history;
@@ -65,7 +76,7 @@ class UndoHooks : public QObject {
 
   void step(bool redo) {
     Genogram& g = w_.genogram();
-    gesture_.reset();
+    released();
     if (auto* editing = w_.findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
     if (redo)
       g.history.redo(g);
@@ -76,8 +87,10 @@ class UndoHooks : public QObject {
 
  private:
   frmMain& w_;
-  std::optional<UndoStep> gesture_;
-  std::optional<UndoStep> keyStep_;
+  // Steps opened and not yet closed. Plain flags, not UndoStep objects: the
+  // hooks outlive the window's document, which goes first.
+  bool gesture_ = false;
+  bool keyStep_ = false;
 };
 
 }  // namespace

@@ -234,7 +234,7 @@ class MainWindowTest : public QObject {
     file << "-" << "MDBeenden";
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MDatei"))->actions()), file);
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MBearbeiten"))->actions()),
-             QStringList({"MBPersonEinfügen", "MBTextEinfügen", "MBPersonBearbeiten", "MBPersonLöschen",
+             QStringList({"MBRückgängig", "MBWiederholen", "-", "MBPersonEinfügen", "MBTextEinfügen", "MBPersonBearbeiten", "MBPersonLöschen",
                           "MBBildausschnittKopieren", "MBEinfügen", "-", "MBTitel", "MBUntertitel", "MBDatum",
                           "MBAutor", "-", "MBAlsZentralFigurMarkieren", "-", "MBInDenVordergrund",
                           "MBInDenHintergrund", "-", "MBSymboleVergrößern", "MBSymboleVerkleinern", "-",
