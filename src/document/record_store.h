@@ -228,6 +228,8 @@ TableDelta RecordTable<R>::cut() {
     d.changes.push_back({s, false, true, mask, {}, patch::pack(records_[std::size_t(s - 1)], mask)});
   }
   kept_.clear();
+  // A mass write leaves no copies behind between steps.
+  if (kept_.capacity() > 256) kept_.shrink_to_fit();
   base_ = count();
   touched_.resize(std::size_t(base_), 0);
   d.changes.shrink_to_fit();
