@@ -13,14 +13,14 @@
         <source>Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]
         kinscribe --dump DATEI            Dokument als JSON ausgeben
         kinscribe --convert EIN AUS        in die aktuelle Version umwandeln
-        kinscribe --export AUS EIN         Zeichnung als .png, .pdf oder .svg ausgeben
+        kinscribe --export AUS EIN         Zeichnung als .png, .pdf, .svg oder .emf ausgeben
         kinscribe --lang de|en             Sprache der Meldungen
         kinscribe --help | --version
 </source>
         <translation>Usage:  kinscribe [FILE.kns | /D FILE.kns | /T TRANSFER]
         kinscribe --dump FILE             print the document as JSON
         kinscribe --convert IN OUT         convert to the current version
-        kinscribe --export OUT IN          render the drawing as .png, .pdf or .svg
+        kinscribe --export OUT IN          render the drawing as .png, .pdf, .svg or .emf
         kinscribe --lang de|en             language of the messages
         kinscribe --help | --version
 </translation>

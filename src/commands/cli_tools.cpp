@@ -31,7 +31,7 @@ QString usage() {
       "Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]\n"
       "        kinscribe --dump DATEI            Dokument als JSON ausgeben\n"
       "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln\n"
-      "        kinscribe --export AUS EIN         Zeichnung als .png, .pdf oder .svg ausgeben\n"
+      "        kinscribe --export AUS EIN         Zeichnung als .png, .pdf, .svg oder .emf ausgeben\n"
       "        kinscribe --lang de|en             Sprache der Meldungen\n"
       "        kinscribe --help | --version\n");
 }
