@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -139,21 +140,49 @@ void EmfSurface::freeHandle(int h) {
   handles_[h] = false;
 }
 
-void EmfSurface::usePen(qint32 color, int width, int style) {
-  width = std::max(1, width);
-  if (pen_ && color == penColor_ && width == penWidth_ && style == penStyle_) return;
-  const int h = newHandle();
-  begin(emf::CREATEPEN);
-  u32(quint32(h));
-  u32(style == 1 ? 1 : style == 2 ? 2 : 0);  // PS_SOLID, PS_DASH, PS_DOT
-  i32(width);
-  i32(0);
-  u32(quint32(color) & 0xFFFFFF);
-  end();
+void EmfSurface::select(int h) {
   begin(emf::SELECTOBJECT);
   u32(quint32(h));
   end();
-  freeHandle(pen_);
+}
+
+// A pool keeps up to kPool objects of a kind alive; beyond that the ones
+// not selected are deleted.
+int EmfSurface::pooled(QHash<QString, int>& pool, const QString& key, int selected,
+                       const std::function<void(int)>& create) {
+  auto it = pool.constFind(key);
+  if (it != pool.constEnd()) return it.value();
+  if (pool.size() >= kPool) {
+    for (auto i = pool.begin(); i != pool.end();) {
+      if (i.value() != selected) {
+        freeHandle(i.value());
+        i = pool.erase(i);
+      } else {
+        ++i;
+      }
+    }
+  }
+  const int h = newHandle();
+  create(h);
+  pool.insert(key, h);
+  return h;
+}
+
+void EmfSurface::usePen(qint32 color, int width, int style) {
+  width = std::max(1, width);
+  if (pen_ && color == penColor_ && width == penWidth_ && style == penStyle_) return;
+  const QString key = QString::number(color) + QLatin1Char('/') + QString::number(width) +
+                      QLatin1Char('/') + QString::number(style);
+  const int h = pooled(pens_, key, pen_, [&](int h) {
+    begin(emf::CREATEPEN);
+    u32(quint32(h));
+    u32(style == 1 ? 1 : style == 2 ? 2 : 0);  // PS_SOLID, PS_DASH, PS_DOT
+    i32(width);
+    i32(0);
+    u32(quint32(color) & 0xFFFFFF);
+    end();
+  });
+  if (h != pen_) select(h);
   pen_ = h;
   penColor_ = color;
   penWidth_ = width;
@@ -169,21 +198,18 @@ void EmfSurface::useBrush(bool solid, qint32 color) {
     begin(emf::SELECTOBJECT);
     u32(kNullBrush);
     end();
-    freeHandle(brush_);
     brush_ = 0;
     return;
   }
-  const int h = newHandle();
-  begin(emf::CREATEBRUSHINDIRECT);
-  u32(quint32(h));
-  u32(0);  // BS_SOLID
-  u32(quint32(color) & 0xFFFFFF);
-  u32(0);
-  end();
-  begin(emf::SELECTOBJECT);
-  u32(quint32(h));
-  end();
-  freeHandle(brush_);
+  const int h = pooled(brushes_, QString::number(color), brush_, [&](int h) {
+    begin(emf::CREATEBRUSHINDIRECT);
+    u32(quint32(h));
+    u32(0);  // BS_SOLID
+    u32(quint32(color) & 0xFFFFFF);
+    u32(0);
+    end();
+  });
+  if (h != brush_) select(h);
   brush_ = h;
 }
 
@@ -193,32 +219,32 @@ void EmfSurface::useFont() {
   const int flags = int(FontBold) | int(FontItalic) << 1 | int(FontUnderline) << 2 |
                     int(FontStrikethru) << 3;
   if (font_ && height == fontHeight_ && flags == fontFlags_ && FontName == fontName_) return;
-  const int h = newHandle();
-  begin(emf::EXTCREATEFONTINDIRECTW);
-  u32(quint32(h));
-  // LOGFONTW
-  i32(-height);  // character height
-  i32(0);
-  i32(0);
-  i32(0);
-  i32(FontBold ? 700 : 400);
-  out_.append(char(FontItalic ? 1 : 0));
-  out_.append(char(FontUnderline ? 1 : 0));
-  out_.append(char(FontStrikethru ? 1 : 0));
-  out_.append(char(1));  // DEFAULT_CHARSET
-  out_.append(char(0));  // OUT_DEFAULT_PRECIS
-  out_.append(char(0));  // CLIP_DEFAULT_PRECIS
-  out_.append(char(4));  // ANTIALIASED_QUALITY
-  out_.append(char(0));  // DEFAULT_PITCH | FF_DONTCARE
-  const QString face = FontName.left(31);
-  for (int i = 0; i < 32; ++i) u16(i < face.size() ? face.at(i).unicode() : 0);
-  // The panose extension: full name, style, version … all empty.
-  out_.append(QByteArray(128 + 64 + 4 * 4 + 4 + 4 + 10 + 2, '\0'));
-  end();
-  begin(emf::SELECTOBJECT);
-  u32(quint32(h));
-  end();
-  freeHandle(font_);
+  const QString key = FontName + QLatin1Char('/') + QString::number(height) + QLatin1Char('/') +
+                      QString::number(flags);
+  const int h = pooled(fonts_, key, font_, [&](int h) {
+    begin(emf::EXTCREATEFONTINDIRECTW);
+    u32(quint32(h));
+    // LOGFONTW
+    i32(-height);  // character height
+    i32(0);
+    i32(0);
+    i32(0);
+    i32(FontBold ? 700 : 400);
+    out_.append(char(FontItalic ? 1 : 0));
+    out_.append(char(FontUnderline ? 1 : 0));
+    out_.append(char(FontStrikethru ? 1 : 0));
+    out_.append(char(1));  // DEFAULT_CHARSET
+    out_.append(char(0));  // OUT_DEFAULT_PRECIS
+    out_.append(char(0));  // CLIP_DEFAULT_PRECIS
+    out_.append(char(4));  // ANTIALIASED_QUALITY
+    out_.append(char(0));  // DEFAULT_PITCH | FF_DONTCARE
+    const QString face = FontName.left(31);
+    for (int i = 0; i < 32; ++i) u16(i < face.size() ? face.at(i).unicode() : 0);
+    // The panose extension: full name, style, version … all empty.
+    out_.append(QByteArray(128 + 64 + 4 * 4 + 4 + 4 + 10 + 2, '\0'));
+    end();
+  });
+  if (h != font_) select(h);
   font_ = h;
   fontHeight_ = height;
   fontFlags_ = flags;
@@ -507,9 +533,10 @@ QByteArray EmfSurface::finish() {
   begin(emf::SELECTOBJECT);
   u32(kSystemFont);
   end();
-  freeHandle(pen_);
-  freeHandle(brush_);
-  freeHandle(font_);
+  for (auto* pool : {&pens_, &brushes_, &fonts_}) {
+    for (int h : *pool) freeHandle(h);
+    pool->clear();
+  }
   pen_ = brush_ = font_ = 0;
   begin(emf::EOF_);
   u32(0);   // nPalEntries

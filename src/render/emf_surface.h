@@ -8,11 +8,12 @@
 // 96-dpi screen; the frame is given in 0.01 mm.
 //
 // Pens, brushes and fonts are made when the drawing first needs them and
-// kept selected while they stay the same; every one is deleted before the
-// end of the file.
+// kept (a few dozen of each kind) for later use; every one is deleted before
+// the end of the file.
 #include <QByteArray>
 #include <QHash>
 #include <QRect>
+#include <functional>
 
 #include "render/drawing_surface.h"
 #include "render/target_rules.h"
@@ -75,6 +76,9 @@ class EmfSurface : public DrawingSurface {
   void useFont();
   void setTextColor(qint32 c);
   void setBackground(bool opaque, qint32 color);
+  void select(int h);
+  int pooled(QHash<QString, int>& pool, const QString& key, int selected,
+             const std::function<void(int)>& create);
   int newHandle();
   void freeHandle(int h);
   void polyRecord(quint32 type16, quint32 type32, const QVector<QPoint>& pts);
@@ -103,6 +107,8 @@ class EmfSurface : public DrawingSurface {
 
   QVector<bool> handles_;  // slot used
   int maxHandle_ = 0;
+  static constexpr int kPool = 32;
+  QHash<QString, int> pens_, brushes_, fonts_;  // alive objects by what they are
   int pen_ = 0, brush_ = 0, font_ = 0;  // selected slots, 0: stock object
   qint32 penColor_ = -1;
   int penWidth_ = -1, penStyle_ = -1;
