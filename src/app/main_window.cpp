@@ -17,6 +17,7 @@
 #include "app/about_box.h"
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
+#include "app/clipboard_commands.h"
 #include "app/toolbar_icons.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
@@ -190,6 +191,7 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   connectOwnCommands();
   // Mouse gestures, focus markers and the edit commands on the canvas.
   new CanvasEditing(*this);
+  connectClipboardCommands(*this);
   StringsEinlesen();
 }
 
