@@ -21,12 +21,22 @@ MetafileGeometry metafileGeometry(const ViewState& v, const QRectF& region, doub
 QByteArray drawMetafile(Genogram& g, const ViewState& v, const QRectF& region, double k,
                         bool whiteBackground) {
   const MetafileGeometry m = metafileGeometry(v, region, k);
-  EmfSurface s(metafileRules(v).pixel, m.origin, m.frame);
-  s.ScaleLeft = v.ScaleLeft;
-  s.ScaleTop = v.ScaleTop;
-  s.ScaleWidth = v.ScaleWidth;
-  s.ScaleHeight = v.ScaleHeight;
-  if (whiteBackground) s.fillLogical(QRect(m.origin, m.origin + QPoint(m.regionPixels.width(), m.regionPixels.height())), kWhite);
-  draw(g, v, s);
+  // Objects are culled against what the frame shows, the region enlarged by
+  // k, so that a reader showing the whole frame finds nothing half drawn
+  // (lines leading to persons left out).
+  ViewState fv = v;
+  fv.ScaleLeft = region.left();
+  fv.ScaleTop = region.top();
+  fv.ScaleWidth = region.width() * k;
+  fv.ScaleHeight = region.height() * k;
+  EmfSurface s(metafileRules(fv).pixel, m.origin, m.frame);
+  s.ScaleLeft = fv.ScaleLeft;
+  s.ScaleTop = fv.ScaleTop;
+  s.ScaleWidth = fv.ScaleWidth;
+  s.ScaleHeight = fv.ScaleHeight;
+  if (whiteBackground)
+    s.fillLogical(QRect(m.origin, m.origin + QPoint(m.regionPixels.width(), m.regionPixels.height())),
+                  kWhite);
+  draw(g, fv, s);
   return s.finish();
 }

@@ -284,6 +284,22 @@ class EmfTest : public QObject {
     QVERIFY(!written.contains(QStringLiteral("Außen")));
     const QRect bounds = rectAt(emf, 8);
     QVERIFY(bounds.left() >= 0 && bounds.top() >= 0 && bounds.right() <= 600 && bounds.bottom() <= 400);
+
+    // With k = 2 the frame shows twice the region: a person there is drawn
+    // whole with its labels, even where the window shows nothing.
+    Genogram h;
+    addPerson(h, 0, 0, QStringLiteral("Oben"), 1);
+    addPerson(h, 0, 5000, QStringLiteral("Unten"), 1);
+    ViewState w = testView();
+    w.ScaleHeight = 4000;  // the window ends at y = 2000
+    const QRectF region(-3000, -1000, 6000, 3500);
+    QVERIFY(!texts(records(drawMetafile(h, w, region, 1, false))).contains("Unten"));
+    const QVector<Rec> doubled = records(drawMetafile(h, w, region, 2, false));
+    QVERIFY(texts(doubled).contains("Unten"));
+    bool square = false;
+    for (const Rec& r : ofType(doubled, emf::RECTANGLE))
+      square |= rectAt(r.bytes, 8) == QRect(QPoint(970, 670), QPoint(1030, 730));
+    QVERIFY(square);
   }
 
   // An independent renderer draws the exported metafile where our PNG export
