@@ -85,7 +85,7 @@ void EmfSurface::begin(quint32 type) {
 }
 
 void EmfSurface::end() {
-  while (out_.size() % 4) out_.append('\0');
+  while (out_.size() % 4) out_.push_back('\0');
   const quint32 size = quint32(out_.size() - recordStart_);
   std::memcpy(out_.data() + recordStart_ + 4, &size, 4);  // little-endian host
   ++records_;
@@ -94,12 +94,12 @@ void EmfSurface::end() {
 void EmfSurface::u32(quint32 v) {
   const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
                      char((v >> 24) & 0xFF)};
-  out_.append(b, 4);
+  out_.insert(out_.end(), b, b + 4);
 }
 
 void EmfSurface::u16(quint16 v) {
   const char b[2] = {char(v & 0xFF), char((v >> 8) & 0xFF)};
-  out_.append(b, 2);
+  out_.insert(out_.end(), b, b + 2);
 }
 
 void EmfSurface::rect(const QRect& r) {
@@ -148,7 +148,8 @@ void EmfSurface::select(int h) {
 
 // A pool keeps up to kPool objects of a kind alive; beyond that the ones
 // not selected are deleted.
-int EmfSurface::pooled(QHash<QString, int>& pool, const QString& key, int selected,
+template <typename Key>
+int EmfSurface::pooled(QHash<Key, int>& pool, const Key& key, int selected,
                        const std::function<void(int)>& create) {
   auto it = pool.constFind(key);
   if (it != pool.constEnd()) return it.value();
@@ -171,8 +172,8 @@ int EmfSurface::pooled(QHash<QString, int>& pool, const QString& key, int select
 void EmfSurface::usePen(qint32 color, int width, int style) {
   width = std::max(1, width);
   if (pen_ && color == penColor_ && width == penWidth_ && style == penStyle_) return;
-  const QString key = QString::number(color) + QLatin1Char('/') + QString::number(width) +
-                      QLatin1Char('/') + QString::number(style);
+  const quint64 key = (quint64(quint32(color) & 0xFFFFFF) << 32) | (quint64(width & 0xFFFFFF) << 8) |
+                      quint64(style & 0xFF);
   const int h = pooled(pens_, key, pen_, [&](int h) {
     begin(emf::CREATEPEN);
     u32(quint32(h));
@@ -201,7 +202,7 @@ void EmfSurface::useBrush(bool solid, qint32 color) {
     brush_ = 0;
     return;
   }
-  const int h = pooled(brushes_, QString::number(color), brush_, [&](int h) {
+  const int h = pooled(brushes_, quint64(quint32(color)), brush_, [&](int h) {
     begin(emf::CREATEBRUSHINDIRECT);
     u32(quint32(h));
     u32(0);  // BS_SOLID
@@ -230,18 +231,18 @@ void EmfSurface::useFont() {
     i32(0);
     i32(0);
     i32(FontBold ? 700 : 400);
-    out_.append(char(FontItalic ? 1 : 0));
-    out_.append(char(FontUnderline ? 1 : 0));
-    out_.append(char(FontStrikethru ? 1 : 0));
-    out_.append(char(1));  // DEFAULT_CHARSET
-    out_.append(char(0));  // OUT_DEFAULT_PRECIS
-    out_.append(char(0));  // CLIP_DEFAULT_PRECIS
-    out_.append(char(4));  // ANTIALIASED_QUALITY
-    out_.append(char(0));  // DEFAULT_PITCH | FF_DONTCARE
+    out_.push_back(char(FontItalic ? 1 : 0));
+    out_.push_back(char(FontUnderline ? 1 : 0));
+    out_.push_back(char(FontStrikethru ? 1 : 0));
+    out_.push_back(char(1));  // DEFAULT_CHARSET
+    out_.push_back(char(0));  // OUT_DEFAULT_PRECIS
+    out_.push_back(char(0));  // CLIP_DEFAULT_PRECIS
+    out_.push_back(char(4));  // ANTIALIASED_QUALITY
+    out_.push_back(char(0));  // DEFAULT_PITCH | FF_DONTCARE
     const QString face = FontName.left(31);
     for (int i = 0; i < 32; ++i) u16(i < face.size() ? face.at(i).unicode() : 0);
     // The panose extension: full name, style, version … all empty.
-    out_.append(QByteArray(128 + 64 + 4 * 4 + 4 + 4 + 10 + 2, '\0'));
+    out_.insert(out_.end(), 128 + 64 + 4 * 4 + 4 + 4 + 10 + 2, '\0');
     end();
   });
   if (h != font_) select(h);
@@ -450,7 +451,7 @@ void EmfSurface::Print(const QString& text) {
       rect(QRect(0, 0, 0, 0));
       u32(offString + stringBytes);  // offDx
       for (QChar c : text) u16(c.unicode());
-      while ((out_.size() - recordStart_) % 4) out_.append('\0');
+      while ((out_.size() - recordStart_) % 4) out_.push_back('\0');
       for (quint32 d : dx) u32(d);
       end();
       extend(box);
@@ -514,7 +515,7 @@ void EmfSurface::PaintPicture(const QImage& picture, double x, double y, double 
   u32(0x00CC0020);  // SRCCOPY
   i32(dest.width());
   i32(dest.height());
-  out_.append(dib);
+  out_.insert(out_.end(), dib.constBegin(), dib.constEnd());
   end();
   extend(dest);
 }
@@ -522,7 +523,7 @@ void EmfSurface::PaintPicture(const QImage& picture, double x, double y, double 
 // ---------------------------------------------------------------- finish
 
 QByteArray EmfSurface::finish() {
-  if (finished_) return out_;
+  if (finished_) return result_;
   finished_ = true;
   begin(emf::SELECTOBJECT);
   u32(kBlackPen);
@@ -533,10 +534,12 @@ QByteArray EmfSurface::finish() {
   begin(emf::SELECTOBJECT);
   u32(kSystemFont);
   end();
-  for (auto* pool : {&pens_, &brushes_, &fonts_}) {
+  for (auto* pool : {&pens_, &brushes_}) {
     for (int h : *pool) freeHandle(h);
     pool->clear();
   }
+  for (int h : fonts_) freeHandle(h);
+  fonts_.clear();
   pen_ = brush_ = font_ = 0;
   begin(emf::EOF_);
   u32(0);   // nPalEntries
@@ -546,9 +549,10 @@ QByteArray EmfSurface::finish() {
 
   // The header: bounds in device units (what was drawn, within the frame).
   QRect b = bounds_.translated(-origin_).intersected(QRect(QPoint(0, 0), framePx_));
-  const QByteArray body = out_.mid(kHeaderSize);
-  out_.resize(0);
-  const quint32 total = quint32(kHeaderSize + body.size());
+  const quint32 total = quint32(out_.size());
+  std::vector<char> body;
+  body.swap(out_);
+  out_.reserve(kHeaderSize);
   u32(emf::HEADER);
   u32(kHeaderSize);
   if (b.isEmpty())
@@ -577,6 +581,8 @@ QByteArray EmfSurface::finish() {
   u32(0);  // not OpenGL
   i32(emf::kDeviceWidthMm * 1000);
   i32(emf::kDeviceHeightMm * 1000);
-  out_.append(body);
-  return out_;
+  std::memcpy(body.data(), out_.data(), kHeaderSize);
+  out_.clear();
+  result_ = QByteArray(body.data(), qsizetype(body.size()));
+  return result_;
 }

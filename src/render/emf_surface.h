@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QRect>
 #include <functional>
+#include <vector>
 
 #include "render/drawing_surface.h"
 #include "render/target_rules.h"
@@ -77,7 +78,8 @@ class EmfSurface : public DrawingSurface {
   void setTextColor(qint32 c);
   void setBackground(bool opaque, qint32 color);
   void select(int h);
-  int pooled(QHash<QString, int>& pool, const QString& key, int selected,
+  template <typename Key>
+  int pooled(QHash<Key, int>& pool, const Key& key, int selected,
              const std::function<void(int)>& create);
   int newHandle();
   void freeHandle(int h);
@@ -99,7 +101,8 @@ class EmfSurface : public DrawingSurface {
   QSize frame_;
   QSize framePx_;
   QRect visible_;  // logical area that can show anything
-  QByteArray out_;
+  std::vector<char> out_;
+  QByteArray result_;
   int recordStart_ = 0;
   quint32 records_ = 0;
   QRect bounds_;  // logical extent of what was drawn
@@ -108,7 +111,9 @@ class EmfSurface : public DrawingSurface {
   QVector<bool> handles_;  // slot used
   int maxHandle_ = 0;
   static constexpr int kPool = 32;
-  QHash<QString, int> pens_, brushes_, fonts_;  // alive objects by what they are
+  // Alive objects by what they are.
+  QHash<quint64, int> pens_, brushes_;
+  QHash<QString, int> fonts_;
   int pen_ = 0, brush_ = 0, font_ = 0;  // selected slots, 0: stock object
   qint32 penColor_ = -1;
   int penWidth_ = -1, penStyle_ = -1;
