@@ -58,6 +58,7 @@ frmKopieren::frmKopieren(double k, Prompts& prompts, SettingsStore& settings, QW
   grid->addWidget(new QLabel(QStringLiteral("Korrekturfaktor:"), this), 2, 0);
   edit_ = new QLineEdit(formatCorrectionFactor(k), this);
   edit_->setObjectName(QStringLiteral("txtKorrekturfaktor"));
+  edit_->selectAll();  // typing replaces the factor shown
   grid->addWidget(edit_, 2, 1);
   grid->addWidget(new QLabel(QStringLiteral("(Wert zwischen 1 und 4)"), this), 2, 2);
   auto* ok = new QPushButton(QCoreApplication::translate("Strings", "OK"), this);

@@ -248,6 +248,24 @@ class EmfTest : public QObject {
     QCOMPARE(QPoint(s32(t[0].bytes, 36), s32(t[0].bytes, 40)), QPoint(1010, 210));
   }
 
+  // Points beyond the 16-bit range go into the 32-bit forms of the records.
+  void farPoints() {
+    const ViewState v = testView();
+    EmfSurface s(metafileRules(v).pixel, QPoint(399000, 0), QSize(100000, 100000));
+    s.Line(3990000, 100, 3995000, 100, std::nullopt, LineMode::Line);
+    s.Polygon({QPointF(399100, 10), QPointF(399200, 10), QPointF(399150, 90)});
+    s.Line(-3000, 100, -2000, 100, std::nullopt, LineMode::Line);  // outside the frame
+    const QVector<Rec> recs = records(s.finish());
+#ifdef KINSCRIBE_HAVE_UEMF
+    for (const Rec& r : recs) QVERIFY(U_emf_record_safe(r.bytes.constData()));
+#endif
+    QCOMPARE(ofType(recs, emf::POLYLINE).size(), 1);
+    QCOMPARE(ofType(recs, emf::POLYGON).size(), 1);
+    QVERIFY(ofType(recs, emf::POLYLINE16).isEmpty());
+    const QByteArray& line = ofType(recs, emf::POLYLINE)[0].bytes;
+    QCOMPARE(QPoint(s32(line, 28), s32(line, 32)), QPoint(400000, 210));
+  }
+
   // k = 1: the frame is the region; k = 4: four times as wide and high,
   // the drawing unchanged.
   void correctionFactor() {
