@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "commands/metafile_commands.h"
 #include "document/genogram.h"
 #include "genogram_generator.h"
 #include "render/export.h"
@@ -38,6 +39,21 @@ void BM_MetafileExport(benchmark::State& state) {
   state.counters["bytes"] = double(bytes);
 }
 
+// "&Kopieren" after "&Alles auswählen": the metafile and the SVG, PDF and
+// bitmap forms of the clipboard, for the whole drawing.
+void BM_CopyWholeDrawing(benchmark::State& state) {
+  Genogram& g = document(int(state.range(0)));
+  const QRectF area = drawingBounds(g);
+  const ViewState v = exportView(g, area);
+  for (auto _ : state) {
+    const QByteArray emf = drawMetafile(g, v, area, 2, false);
+    const ClipboardPicture p = pictureForClipboard(g, v, area, emf);
+    benchmark::DoNotOptimize(p.pdf.constData());
+  }
+  state.counters["persons"] = g.PersonCount();
+}
+
 }  // namespace
 
+BENCHMARK(BM_CopyWholeDrawing)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MetafileExport)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);

@@ -152,8 +152,8 @@ ClipboardPicture pictureForClipboard(Genogram& g, const ViewState& v, const QRec
     pdf.setCreator(QStringLiteral("Kinscribe"));
     if (!renderRegion(g, rv, &pdf, false)) p.pdf.clear();
   }
-  // The bitmap at twice the window's resolution, within 8000 pixels a side.
-  const double scale = std::min(2.0, 8000 / std::max(wPx, hPx));
+  // The bitmap at twice the window's resolution, within 4000 pixels a side.
+  const double scale = std::min(2.0, 4000 / std::max(wPx, hPx));
   QImage image(std::max(1, int(std::ceil(wPx * scale))), std::max(1, int(std::ceil(hPx * scale))),
                QImage::Format_RGB32);
   if (!image.isNull()) {
