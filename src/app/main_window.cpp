@@ -19,6 +19,7 @@
 #include "app/canvas_editing.h"
 #include "app/clipboard_commands.h"
 #include "app/toolbar_icons.h"
+#include "app/view_commands.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
 #include "files/layout_config.h"
@@ -191,6 +192,7 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   connectOwnCommands();
   // Mouse gestures, focus markers and the edit commands on the canvas.
   new CanvasEditing(*this);
+  connectViewCommands(*this);
   connectClipboardCommands(*this);
   StringsEinlesen();
 }
