@@ -1,6 +1,7 @@
 #include "render/emf_surface.h"
 
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -465,13 +466,23 @@ void EmfSurface::Print(const QString& text) {
 
 void EmfSurface::PaintPicture(const QImage& picture, double x, double y, double w, double h) {
   if (picture.isNull()) return;
-  const QRect dest = QRect(map(x, y), map(x + w, y + h)).normalized();
-  if (culled(dest, 0) || dest.width() < 1 || dest.height() < 1) return;
+  const QPoint a = map(x, y), b = map(x + w, y + h);
+  const QRect dest = QRect(a, b).normalized();  // bounds, corners included
+  const int dw = std::abs(b.x() - a.x()), dh = std::abs(b.y() - a.y());
+  if (culled(dest, 0) || dw < 1 || dh < 1) return;
   const qint64 key = picture.cacheKey();
   auto it = dibs_.find(key);
   if (it == dibs_.end()) {
     // A 24-bit bottom-up DIB: BITMAPINFOHEADER, then rows padded to 4 bytes.
-    const QImage img = picture.convertToFormat(QImage::Format_RGB888);
+    // A DIB has no transparency: transparent parts become the paper's white.
+    QImage flat = picture;
+    if (picture.hasAlphaChannel()) {
+      flat = QImage(picture.size(), QImage::Format_RGB32);
+      flat.fill(Qt::white);
+      QPainter p(&flat);
+      p.drawImage(0, 0, picture);
+    }
+    const QImage img = flat.convertToFormat(QImage::Format_RGB888);
     const int iw = img.width(), ih = img.height();
     const int stride = (iw * 3 + 3) & ~3;
     QByteArray dib(40 + qsizetype(stride) * ih, '\0');
@@ -513,8 +524,8 @@ void EmfSurface::PaintPicture(const QImage& picture, double x, double y, double 
   u32(bits);
   u32(0);         // DIB_RGB_COLORS
   u32(0x00CC0020);  // SRCCOPY
-  i32(dest.width());
-  i32(dest.height());
+  i32(dw);
+  i32(dh);
   out_.insert(out_.end(), dib.constBegin(), dib.constEnd());
   end();
   extend(dest);

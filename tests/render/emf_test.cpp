@@ -248,6 +248,33 @@ class EmfTest : public QObject {
     QCOMPARE(QPoint(s32(t[0].bytes, 36), s32(t[0].bytes, 40)), QPoint(1010, 210));
   }
 
+  // A picture becomes a 24-bit bottom-up DIB stretched into its box; what
+  // is transparent in it becomes white.
+  void picture() {
+    QImage img(2, 2, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    img.setPixelColor(0, 0, QColor(255, 0, 0));  // top-left red
+    img.setPixelColor(1, 1, QColor(0, 0, 255));  // bottom-right blue
+    const ViewState v = testView();
+    EmfSurface s(metafileRules(v).pixel, QPoint(0, 0), QSize(100000, 100000));
+    s.PaintPicture(img, 0, 0, 200, 100);
+    const QVector<Rec> recs = ofType(records(s.finish()), emf::STRETCHDIBITS);
+    QCOMPARE(recs.size(), 1);
+    const QByteArray& r = recs[0].bytes;
+#ifdef KINSCRIBE_HAVE_UEMF
+    QVERIFY(U_emf_record_safe(r.constData()));
+#endif
+    QCOMPARE(QPoint(s32(r, 24), s32(r, 28)), QPoint(1000, 200));     // destination
+    QCOMPARE(QSize(s32(r, 72), s32(r, 76)), QSize(20, 10));         // 200 x 100 units
+    const int bits = int(at32(r, 56));
+    QCOMPARE(at32(r, 48 + 0) , 80u);
+    // Rows bottom-up, blue-green-red, each padded to 4 bytes.
+    const auto px = [&](int row, int col) { return r.mid(bits + row * 8 + col * 3, 3); };
+    QCOMPARE(px(1, 0), QByteArray("\x00\x00\xff", 3));  // top row, red
+    QCOMPARE(px(0, 1), QByteArray("\xff\x00\x00", 3));  // bottom row, blue
+    QCOMPARE(px(0, 0), QByteArray("\xff\xff\xff", 3));  // transparent: white
+  }
+
   // Points beyond the 16-bit range go into the 32-bit forms of the records.
   void farPoints() {
     const ViewState v = testView();
