@@ -289,7 +289,7 @@ class EmfTest : public QObject {
     QCOMPARE(ofType(recs, emf::POLYLINE).size(), 1);
     QCOMPARE(ofType(recs, emf::POLYGON).size(), 1);
     QVERIFY(ofType(recs, emf::POLYLINE16).isEmpty());
-    const QByteArray& line = ofType(recs, emf::POLYLINE)[0].bytes;
+    const QByteArray line = ofType(recs, emf::POLYLINE)[0].bytes;
     QCOMPARE(QPoint(s32(line, 28), s32(line, 32)), QPoint(400000, 210));
   }
 
