@@ -1,0 +1,274 @@
+#include "files/gedcom_writer.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <unordered_map>
+#include <vector>
+
+#include "document/genogram.h"
+#include "files/document_file.h"
+#include "platform/prompts.h"
+#include "strings/date_rules.h"
+
+namespace {
+
+QString tr(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+// GEDCOM lines are built into one text and converted once at the end.
+class GedcomText {
+ public:
+  explicit GedcomText(qsizetype reserve) { text_.reserve(reserve); }
+
+  // One line; a value holding line breaks continues on CONT lines one level
+  // deeper, so a record's text can never break the line structure.
+  void line(int level, const char* tag, const QString& value = {}) {
+    qsizetype start = 0;
+    bool first = true;
+    const qsizetype n = value.size();
+    for (;;) {
+      qsizetype end = start;
+      while (end < n && value[end] != QLatin1Char('\r') && value[end] != QLatin1Char('\n')) ++end;
+      const QStringView piece = QStringView(value).mid(start, end - start);
+      if (first)
+        put(level, tag, piece);
+      else
+        put(level + 1, "CONT", piece);
+      first = false;
+      if (end >= n) break;
+      if (value[end] == QLatin1Char('\r') && end + 1 < n && value[end + 1] == QLatin1Char('\n')) ++end;
+      start = end + 1;
+    }
+  }
+  // A line written exactly as given (no splitting), e.g. "1 NAME  /Unknown/".
+  void raw(const QString& s) {
+    text_ += s;
+    text_ += QLatin1String("\r\n");
+  }
+  const QString& text() const { return text_; }
+
+ private:
+  void put(int level, const char* tag, QStringView value) {
+    text_ += QChar(u'0' + level);
+    text_ += QLatin1Char(' ');
+    text_ += QLatin1String(tag);
+    if (!value.isEmpty()) {
+      text_ += QLatin1Char(' ');
+      // Control characters have no place inside a GEDCOM line.
+      for (QChar c : value) text_ += (c.unicode() < 0x20 && c != QLatin1Char('\t')) ? QLatin1Char(' ') : c;
+    }
+    text_ += QLatin1String("\r\n");
+  }
+  QString text_;
+};
+
+QString xref(char kind, qint32 id) {
+  return QStringLiteral("@") + QLatin1Char(kind) + QString::number(id) + QLatin1Char('@');
+}
+
+QString T(const QString& s) { return UmlauteErsetzen(s); }
+
+// Splits at CR (the LF after it dropped) or a lone LF; each line trimmed.
+QStringList infoLines(const QString& info) {
+  QStringList out;
+  QString cur;
+  for (qsizetype i = 0; i < info.size(); ++i) {
+    const QChar c = info[i];
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      out << cur.trimmed();
+      cur.clear();
+      if (c == QLatin1Char('\r') && i + 1 < info.size() && info[i + 1] == QLatin1Char('\n')) ++i;
+    } else {
+      cur += c;
+    }
+  }
+  out << cur.trimmed();
+  return out;
+}
+
+}  // namespace
+
+QString UmlauteErsetzen(const QString& text) {
+  // Most texts hold no umlaut at all.
+  bool any = false;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'Ü' || u == u'ü' || u == u'Ö' || u == u'ö' || u == u'Ä' || u == u'ä') {
+      any = true;
+      break;
+    }
+  }
+  if (!any) return text;
+  QString s = text;
+  s.replace(QStringLiteral("Ü"), QStringLiteral("Ue"));
+  s.replace(QStringLiteral("ü"), QStringLiteral("ue"));
+  s.replace(QStringLiteral("Ö"), QStringLiteral("Oe"));
+  s.replace(QStringLiteral("ö"), QStringLiteral("oe"));
+  s.replace(QStringLiteral("Ä"), QStringLiteral("Ae"));
+  s.replace(QStringLiteral("ä"), QStringLiteral("ae"));
+  return s;
+}
+
+QString gedcomDate(const QDate& date) {
+  static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  return QStringLiteral("%1 %2 %3")
+      .arg(date.day(), 2, 10, QLatin1Char('0'))
+      .arg(QLatin1String(months[date.month() - 1]))
+      .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString gedcomDateText(const QString& text) {
+  if (const auto d = parseDateText(text)) return gedcomDate(*d);
+  return T(text);
+}
+
+QByteArray gedcomBytes(const Genogram& g) {
+  const RecordStore& s = g.store;
+  GedcomText out(qsizetype(s.persons.count()) * 160 + qsizetype(s.partnerships.count()) * 200 + 512);
+
+  // Which partnerships become families, and the links every person needs
+  // back to them.
+  std::unordered_map<qint32, quint8> symbolById;
+  symbolById.reserve(std::size_t(s.persons.count()));
+  for (const PersonRecord& p : s.persons) symbolById.emplace(p.Id, p.Symbol);
+  auto exists = [&](qint32 id) { return symbolById.count(id) != 0; };
+
+  std::unordered_map<qint32, std::vector<qint32>> childrenOf;  // partnership Id → child Ids
+  std::unordered_map<qint32, std::vector<qint32>> spouseIn, childIn;  // person Id → family Ids
+  std::unordered_map<qint32, bool> exported;                           // partnership Id
+  for (const PartnershipRecord& r : s.partnerships) {
+    const QString kind = r.Kind.toString();
+    if (!kind.startsWith(QLatin1Char('E')) && !kind.startsWith(QLatin1Char('P'))) continue;
+    const qint32 id = r.Id.toLong();
+    if (exported.count(id)) continue;  // a second record with the same Id adds nothing
+    exported.emplace(id, true);
+    for (qint32 person : {r.Person1.toLong(), r.Person2.toLong()})
+      if (exists(person)) spouseIn[person].push_back(id);
+  }
+  for (const ParenthoodRecord& e : s.parenthoods) {
+    const qint32 family = e.Partnership.toLong();
+    const qint32 child = e.Child.toLong();
+    childrenOf[family].push_back(child);
+    if (exported.count(family) && exists(child)) childIn[child].push_back(family);
+  }
+
+  // Header.
+  out.line(0, "HEAD");
+  out.line(1, "SOUR", QStringLiteral("Kinscribe"));
+  out.line(2, "VERS", QStringLiteral(KINSCRIBE_VERSION));
+  out.line(2, "NAME", QStringLiteral("Kinscribe"));
+  out.line(1, "GEDC");
+  out.line(2, "VERS", QStringLiteral("5.5.1"));
+  out.line(2, "FORM", QStringLiteral("LINEAGE-LINKED"));
+  out.line(1, "CHAR", QStringLiteral("ANSI"));
+  out.line(1, "SUBM", QStringLiteral("@SUB1@"));
+  out.raw(QStringLiteral("0 @SUB1@ SUBM"));
+  out.line(1, "NAME", T(g.Author.Text));
+
+  const QString birthNameLabel = tr("PersonDialog", "Geburtsname:");
+  for (const PersonRecord& p : s.persons) {
+    out.raw(QStringLiteral("0 ") + xref('I', p.Id) + QStringLiteral(" INDI"));
+    if (!p.FirstName.isEmpty() || !p.Surname.isEmpty()) {
+      out.line(1, "NAME", T(p.FirstName) + QStringLiteral(" /") + T(p.Surname) + QLatin1Char('/'));
+      if (!p.Surname.isEmpty()) out.line(2, "SURN", T(p.Surname));
+      if (!p.FirstName.isEmpty()) out.line(2, "GIVN", T(p.FirstName));
+    } else {
+      out.raw(QStringLiteral("1 NAME  /Unknown/"));
+    }
+    if (p.Symbol == 1)
+      out.line(1, "SEX", QStringLiteral("M"));
+    else if (p.Symbol == 2)
+      out.line(1, "SEX", QStringLiteral("F"));
+
+    // An event line alone means "it happened": a birth only with its date,
+    // a death only for a person known or drawn to have died.
+    const QString born = p.Born.toString();
+    if (!born.isEmpty()) {
+      out.line(1, "BIRT");
+      out.line(2, "DATE", gedcomDateText(born));
+    }
+    const QString died = p.Died.toString();
+    if (!died.isEmpty()) {
+      out.line(1, "DEAT");
+      out.line(2, "DATE", gedcomDateText(died));
+    } else if (p.Crossed == 1) {
+      out.line(1, "DEAT", QStringLiteral("Y"));
+    }
+
+    // A note only when it has something to say: genealogy programs drop an
+    // empty one with a warning per person.
+    bool anyFeature = false;
+    for (const QString& f : p.Features) anyFeature = anyFeature || !f.isEmpty();
+    if (!p.BirthName.isEmpty() || anyFeature || !p.Info.isEmpty()) out.line(1, "NOTE");
+    if (!p.BirthName.isEmpty()) out.line(2, "CONT", birthNameLabel + QLatin1Char(' ') + T(p.BirthName));
+    for (int i = 0; i < 8; ++i)
+      if (!p.Features[std::size_t(i)].isEmpty())
+        out.line(2, "CONT",
+                 T(g.layout.Features[std::size_t(i)].Label) + QStringLiteral(": ") +
+                     T(p.Features[std::size_t(i)]));
+    if (!p.Info.isEmpty()) {
+      out.line(2, "CONT");
+      for (const QString& l : infoLines(p.Info)) out.line(2, "CONT", T(l));
+    }
+    if (auto it = spouseIn.find(p.Id); it != spouseIn.end())
+      for (qint32 f : it->second) out.line(1, "FAMS", xref('F', f));
+    if (auto it = childIn.find(p.Id); it != childIn.end())
+      for (qint32 f : it->second) out.line(1, "FAMC", xref('F', f));
+  }
+
+  const QString since = tr("PartnershipDialog", "seit:");
+  std::unordered_map<qint32, bool> written;
+  for (const PartnershipRecord& r : s.partnerships) {
+    const QString kind = r.Kind.toString();
+    if (!kind.startsWith(QLatin1Char('E')) && !kind.startsWith(QLatin1Char('P'))) continue;
+    const qint32 id = r.Id.toLong();
+    if (written.count(id)) continue;
+    written.emplace(id, true);
+    out.raw(QStringLiteral("0 ") + xref('F', id) + QStringLiteral(" FAM"));
+    const int separation = r.Separation.toLong();
+    if (separation == 2) out.line(1, "DIV", QStringLiteral("Y"));
+    const qint32 p1 = r.Person1.toLong(), p2 = r.Person2.toLong();
+    const auto sym = symbolById.find(p1);
+    const bool firstIsMan = sym != symbolById.end() && sym->second == 1;
+    const qint32 husband = firstIsMan ? p1 : p2;
+    const qint32 wife = firstIsMan ? p2 : p1;
+    if (exists(husband)) out.line(1, "HUSB", xref('I', husband));
+    if (exists(wife)) out.line(1, "WIFE", xref('I', wife));
+    out.line(1, "MARR");
+    out.line(2, "DATE", gedcomDateText(r.MarriageDate));
+    out.line(2, "NOTE", tr("PartnershipDialog", "... befreundet") + QLatin1Char(' ') + since +
+                            QLatin1Char(' ') + r.SinceDate);
+    if (kind.startsWith(QLatin1Char('E')))
+      out.line(3, "CONT", tr("PartnershipDialog", "... verheiratet") + QLatin1Char(' ') + since +
+                              QLatin1Char(' ') + r.MarriageDate);
+    if (separation > 0)
+      out.line(3, "CONT", tr("PartnershipDialog", "... getrennt") + QLatin1Char(' ') + since +
+                              QLatin1Char(' ') + r.SeparationDate);
+    if (separation == 2)
+      out.line(3, "CONT", tr("PartnershipDialog", "... geschieden") + QLatin1Char(' ') + since +
+                              QLatin1Char(' ') + r.DivorceDate);
+    if (!r.Comment.isEmpty())
+      out.line(3, "CONT", tr("DataDialog", "Kommentar") + QStringLiteral(": ") + T(r.Comment));
+    if (auto it = childrenOf.find(id); it != childrenOf.end())
+      for (qint32 child : it->second)
+        if (exists(child)) out.line(1, "CHIL", xref('I', child));
+  }
+  out.line(0, "TRLR");
+  return toWindows1252(out.text());
+}
+
+bool GedcomSchreiben(Genogram& g, const QString& path) {
+  int errorNumber = 0;
+  const QString error = writeFileAtomically(path, gedcomBytes(g), &errorNumber);
+  if (error.isEmpty()) return true;
+  if (Prompts* p = g.prompts()) {
+    PromptMessage m;
+    m.text = QCoreApplication::translate("Fixed", "Fehler beim Erstellen der Gedcom-Datei:") +
+             QStringLiteral("\n\n") + error;
+    m.icon = PromptIcon::Error;
+    p->message(m);
+  }
+  return false;
+}
