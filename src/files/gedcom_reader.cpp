@@ -39,7 +39,7 @@ class Skips {
 
 bool validUtf8(const QByteArray& bytes) {
   QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  (void)d.decode(bytes);
+  const QString decoded = d.decode(bytes);  // decoding happens on conversion
   return !d.hasError();
 }
 
@@ -305,8 +305,6 @@ class Parser {
       // A continuation has no children of its own; keep the parent current.
       return;
     }
-    if (level == 0 && nodes_.empty() && tag != QLatin1String("HEAD"))
-      ;  // files without a header are read all the same
     Node node;
     node.level = level;
     node.line = lineNo;
