@@ -273,6 +273,7 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, int
 
   g.store.reset();
   g.CentralPerson = 0;
+  if (!d.submitter.trimmed().isEmpty()) g.Author.Text = d.submitter.trimmed();
   for (int i = 0; i < n; ++i) {
     PersonRecord p;
     PersonVorbelegen(p, g.layout);
@@ -311,7 +312,8 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, int
     BeziehungVorbelegen(g, r, a, b);
     r.Kind = Variant::string(gf.married ? QStringLiteral("E") : QStringLiteral("P"));
     r.Separation = Variant::integer(qint16(gf.separation));
-    r.MarriageDate = dateFromGedcom(gf.marriageDate, lang);
+    // The note of this program's export keeps the date as it was typed.
+    r.MarriageDate = gf.marriageNoteDate.isEmpty() ? dateFromGedcom(gf.marriageDate, lang) : gf.marriageNoteDate;
     r.DivorceDate = gf.divorceNoteDate.isEmpty() ? dateFromGedcom(gf.divorceDate, lang) : gf.divorceNoteDate;
     r.SinceDate = gf.sinceDate;
     r.SeparationDate = gf.separationDate;

@@ -444,6 +444,7 @@ class Parser {
         f.sinceDate = rest;
       } else if (after(line, "... verheiratet seit:", "... married since:", &rest)) {
         *married = true;
+        f.marriageNoteDate = rest;
       } else if (after(line, "... getrennt seit:", "... separated since:", &rest)) {
         f.separation = qMax(f.separation, 1);
         f.separationDate = rest;

@@ -28,7 +28,7 @@ struct GedcomFamily {
   int separation = 0;  // 0 none, 1 separated, 2 divorced
   QString marriageDate, divorceDate;  // GEDCOM date texts
   // Texts a note of this program's own export carries.
-  QString sinceDate, separationDate, divorceNoteDate, comment;
+  QString sinceDate, marriageNoteDate, separationDate, divorceNoteDate, comment;
 };
 
 struct GedcomData {
