@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -16,10 +20,10 @@ QString tr(const char* context, const char* text) {
   return QCoreApplication::translate(context, text);
 }
 
-// GEDCOM lines are built into one text and converted once at the end.
+// GEDCOM lines are written straight into the bytes of the Windows code page.
 class GedcomText {
  public:
-  explicit GedcomText(qsizetype reserve) { text_.reserve(reserve); }
+  explicit GedcomText(qsizetype reserve) { bytes_.reserve(std::size_t(reserve)); }
 
   // One line; a value holding line breaks continues on CONT lines one level
   // deeper, so a record's text can never break the line structure.
@@ -43,24 +47,33 @@ class GedcomText {
   }
   // A line written exactly as given (no splitting), e.g. "1 NAME  /Unknown/".
   void raw(const QString& s) {
-    text_ += s;
-    text_ += QLatin1String("\r\n");
+    bytes_ += toWindows1252(s).toStdString();
+    bytes_ += "\r\n";
   }
-  const QString& text() const { return text_; }
+  QByteArray take() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
 
  private:
   void put(int level, const char* tag, QStringView value) {
-    text_ += QChar(u'0' + level);
-    text_ += QLatin1Char(' ');
-    text_ += QLatin1String(tag);
+    if (level > 9)
+      bytes_ += std::to_string(level);
+    else
+      bytes_ += char('0' + level);
+    bytes_ += ' ';
+    bytes_ += tag;
     if (!value.isEmpty()) {
-      text_ += QLatin1Char(' ');
-      // Control characters have no place inside a GEDCOM line.
-      for (QChar c : value) text_ += (c.unicode() < 0x20 && c != QLatin1Char('\t')) ? QLatin1Char(' ') : c;
+      bytes_ += ' ';
+      for (QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+          // Control characters have no place inside a GEDCOM line.
+          bytes_ += (u < 0x20 && u != u'\t') ? ' ' : char(u);
+        else
+          bytes_ += toWindows1252(QString(c)).toStdString();
+      }
     }
-    text_ += QLatin1String("\r\n");
+    bytes_ += "\r\n";
   }
-  QString text_;
+  std::string bytes_;  // appends of single bytes stay inline
 };
 
 QString xref(char kind, qint32 id) {
@@ -72,61 +85,101 @@ QString T(const QString& s) { return UmlauteErsetzen(s); }
 // Splits at CR (the LF after it dropped) or a lone LF; each line trimmed.
 QStringList infoLines(const QString& info) {
   QStringList out;
-  QString cur;
-  for (qsizetype i = 0; i < info.size(); ++i) {
-    const QChar c = info[i];
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-      out << cur.trimmed();
-      cur.clear();
-      if (c == QLatin1Char('\r') && i + 1 < info.size() && info[i + 1] == QLatin1Char('\n')) ++i;
-    } else {
-      cur += c;
-    }
+  const qsizetype n = info.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= n; ++i) {
+    if (i < n && info[i] != QLatin1Char('\r') && info[i] != QLatin1Char('\n')) continue;
+    out << QStringView(info).mid(start, i - start).trimmed().toString();
+    if (i < n && info[i] == QLatin1Char('\r') && i + 1 < n && info[i + 1] == QLatin1Char('\n')) ++i;
+    start = i + 1;
   }
-  out << cur.trimmed();
   return out;
 }
 
 }  // namespace
 
 QString UmlauteErsetzen(const QString& text) {
-  // Most texts hold no umlaut at all.
-  bool any = false;
-  for (QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u == u'Ü' || u == u'ü' || u == u'Ö' || u == u'ö' || u == u'Ä' || u == u'ä') {
-      any = true;
+  // One pass; most texts hold no umlaut and are returned as they are.
+  auto pair = [](char16_t u) -> const char* {
+    switch (u) {
+      case u'Ü': return "Ue";
+      case u'ü': return "ue";
+      case u'Ö': return "Oe";
+      case u'ö': return "oe";
+      case u'Ä': return "Ae";
+      case u'ä': return "ae";
+      default: return nullptr;
+    }
+  };
+  qsizetype first = -1;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (text[i].unicode() >= 0xC4 && pair(text[i].unicode())) {
+      first = i;
       break;
     }
+  if (first < 0) return text;
+  QString s;
+  s.reserve(text.size() + 8);
+  s.append(QStringView(text).left(first));
+  for (qsizetype i = first; i < text.size(); ++i) {
+    if (const char* r = pair(text[i].unicode()))
+      s.append(QLatin1String(r, 2));
+    else
+      s.append(text[i]);
   }
-  if (!any) return text;
-  QString s = text;
-  s.replace(QStringLiteral("Ü"), QStringLiteral("Ue"));
-  s.replace(QStringLiteral("ü"), QStringLiteral("ue"));
-  s.replace(QStringLiteral("Ö"), QStringLiteral("Oe"));
-  s.replace(QStringLiteral("ö"), QStringLiteral("oe"));
-  s.replace(QStringLiteral("Ä"), QStringLiteral("Ae"));
-  s.replace(QStringLiteral("ä"), QStringLiteral("ae"));
   return s;
 }
 
 QString gedcomDate(const QDate& date) {
   static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-  return QStringLiteral("%1 %2 %3")
-      .arg(date.day(), 2, 10, QLatin1Char('0'))
-      .arg(QLatin1String(months[date.month() - 1]))
-      .arg(date.year(), 4, 10, QLatin1Char('0'));
+  int y = date.year();
+  const int d = date.day();
+  char buf[12] = {char('0' + d / 10), char('0' + d % 10), ' ', 0, 0, 0, ' '};
+  std::memcpy(buf + 3, months[date.month() - 1], 3);
+  for (int i = 10; i >= 7; --i, y /= 10) buf[i] = char('0' + y % 10);
+  return QString::fromLatin1(buf, 11);
 }
 
+namespace {
+
+// The two commonest forms decided without the general date rules: a plain
+// "d.m.yyyy" (as the rules read it) and a bare number, which is no date.
+std::optional<std::optional<QDate>> quickDate(const QString& text) {
+  const qsizetype n = text.size();
+  if (n == 0) return std::optional<QDate>();
+  int field[3] = {0, 0, 0}, digits[3] = {0, 0, 0}, k = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= u'0' && c <= u'9') {
+      if (++digits[k] > 4) return std::nullopt;
+      field[k] = field[k] * 10 + (c - u'0');
+    } else if (c == u'.' && k < 2 && digits[k] > 0) {
+      ++k;
+    } else {
+      return std::nullopt;  // anything else goes through the date rules
+    }
+  }
+  if (k == 0) return std::optional<QDate>();  // a bare number
+  if (k != 2 || digits[0] > 2 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4)) return std::nullopt;
+  int year = field[2];
+  if (digits[2] == 2) year += year < 30 ? 2000 : 1900;
+  if (year < 100) return std::optional<QDate>();
+  const QDate d(year, field[1], field[0]);
+  return d.isValid() ? std::optional<QDate>(d) : std::optional<QDate>();
+}
+
+}  // namespace
+
 QString gedcomDateText(const QString& text) {
+  if (const auto quick = quickDate(text)) return *quick ? gedcomDate(**quick) : T(text);
   if (const auto d = parseDateText(text)) return gedcomDate(*d);
   return T(text);
 }
 
 QByteArray gedcomBytes(const Genogram& g) {
   const RecordStore& s = g.store;
-  GedcomText out(qsizetype(s.persons.count()) * 160 + qsizetype(s.partnerships.count()) * 200 + 512);
+  GedcomText out(qsizetype(s.persons.count()) * 200 + qsizetype(s.partnerships.count()) * 240 + 1024);
 
   // Which partnerships become families, and the links every person needs
   // back to them.
@@ -168,6 +221,9 @@ QByteArray gedcomBytes(const Genogram& g) {
   out.line(1, "NAME", T(g.Author.Text));
 
   const QString birthNameLabel = tr("PersonDialog", "Geburtsname:");
+  std::array<QString, 8> featureLabels;
+  for (int i = 0; i < 8; ++i)
+    featureLabels[std::size_t(i)] = T(g.layout.Features[std::size_t(i)].Label) + QStringLiteral(": ");
   for (const PersonRecord& p : s.persons) {
     out.raw(QStringLiteral("0 ") + xref('I', p.Id) + QStringLiteral(" INDI"));
     if (!p.FirstName.isEmpty() || !p.Surname.isEmpty()) {
@@ -205,9 +261,7 @@ QByteArray gedcomBytes(const Genogram& g) {
     if (!p.BirthName.isEmpty()) out.line(2, "CONT", birthNameLabel + QLatin1Char(' ') + T(p.BirthName));
     for (int i = 0; i < 8; ++i)
       if (!p.Features[std::size_t(i)].isEmpty())
-        out.line(2, "CONT",
-                 T(g.layout.Features[std::size_t(i)].Label) + QStringLiteral(": ") +
-                     T(p.Features[std::size_t(i)]));
+        out.line(2, "CONT", featureLabels[std::size_t(i)] + T(p.Features[std::size_t(i)]));
     if (!p.Info.isEmpty()) {
       out.line(2, "CONT");
       for (const QString& l : infoLines(p.Info)) out.line(2, "CONT", T(l));
@@ -218,7 +272,12 @@ QByteArray gedcomBytes(const Genogram& g) {
       for (qint32 f : it->second) out.line(1, "FAMC", xref('F', f));
   }
 
-  const QString since = tr("PartnershipDialog", "seit:");
+  const QString since = QLatin1Char(' ') + tr("PartnershipDialog", "seit:") + QLatin1Char(' ');
+  const QString befriended = tr("PartnershipDialog", "... befreundet") + since;
+  const QString married = tr("PartnershipDialog", "... verheiratet") + since;
+  const QString separated = tr("PartnershipDialog", "... getrennt") + since;
+  const QString divorced = tr("PartnershipDialog", "... geschieden") + since;
+  const QString commentLabel = tr("DataDialog", "Kommentar") + QStringLiteral(": ");
   std::unordered_map<qint32, bool> written;
   for (const PartnershipRecord& r : s.partnerships) {
     const QString kind = r.Kind.toString();
@@ -238,25 +297,17 @@ QByteArray gedcomBytes(const Genogram& g) {
     if (exists(wife)) out.line(1, "WIFE", xref('I', wife));
     out.line(1, "MARR");
     out.line(2, "DATE", gedcomDateText(r.MarriageDate));
-    out.line(2, "NOTE", tr("PartnershipDialog", "... befreundet") + QLatin1Char(' ') + since +
-                            QLatin1Char(' ') + r.SinceDate);
-    if (kind.startsWith(QLatin1Char('E')))
-      out.line(3, "CONT", tr("PartnershipDialog", "... verheiratet") + QLatin1Char(' ') + since +
-                              QLatin1Char(' ') + r.MarriageDate);
-    if (separation > 0)
-      out.line(3, "CONT", tr("PartnershipDialog", "... getrennt") + QLatin1Char(' ') + since +
-                              QLatin1Char(' ') + r.SeparationDate);
-    if (separation == 2)
-      out.line(3, "CONT", tr("PartnershipDialog", "... geschieden") + QLatin1Char(' ') + since +
-                              QLatin1Char(' ') + r.DivorceDate);
-    if (!r.Comment.isEmpty())
-      out.line(3, "CONT", tr("DataDialog", "Kommentar") + QStringLiteral(": ") + T(r.Comment));
+    out.line(2, "NOTE", befriended + r.SinceDate);
+    if (kind.startsWith(QLatin1Char('E'))) out.line(3, "CONT", married + r.MarriageDate);
+    if (separation > 0) out.line(3, "CONT", separated + r.SeparationDate);
+    if (separation == 2) out.line(3, "CONT", divorced + r.DivorceDate);
+    if (!r.Comment.isEmpty()) out.line(3, "CONT", commentLabel + T(r.Comment));
     if (auto it = childrenOf.find(id); it != childrenOf.end())
       for (qint32 child : it->second)
         if (exists(child)) out.line(1, "CHIL", xref('I', child));
   }
   out.line(0, "TRLR");
-  return toWindows1252(out.text());
+  return out.take();
 }
 
 bool GedcomSchreiben(Genogram& g, const QString& path) {
