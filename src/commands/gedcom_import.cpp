@@ -135,17 +135,50 @@ void placeRows(int n, const std::vector<Family>& fams, Layout& L, const std::vec
       if (assigned[std::size_t(p)]) continue;
       groups.push_back(Group{0, true, block(p)});
     }
+    // Groups that would overlap move apart as one block, centred on what
+    // its groups ask for, so that no family is pushed far from its parents.
+    struct Cluster {
+      double left, width, weight, pull;  // pull: sum of weight × wanted left
+      std::vector<std::size_t> groups;
+    };
+    std::vector<Cluster> clusters;
+    auto widthOf = [](const Group& g) { return double(g.persons.size() - 1) * kPersonStep; };
+    const double gap = kPersonStep + kFamilyGap;
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+      const Group& g = groups[k];
+      if (g.free) continue;
+      const double w = widthOf(g), weight = double(g.persons.size());
+      clusters.push_back({g.desired - w / 2, w, weight, weight * (g.desired - w / 2), {k}});
+      while (clusters.size() > 1) {
+        Cluster& prev = clusters[clusters.size() - 2];
+        Cluster& cur = clusters.back();
+        if (prev.left + prev.width + gap <= cur.left) break;
+        const double offset = prev.width + gap;
+        prev.pull += cur.pull - cur.weight * offset;
+        prev.weight += cur.weight;
+        prev.width += gap + cur.width;
+        prev.groups.insert(prev.groups.end(), cur.groups.begin(), cur.groups.end());
+        prev.left = prev.pull / prev.weight;
+        clusters.pop_back();
+      }
+    }
     double cursor = -1e300;
-    for (const Group& g : groups) {
-      const double width = double(g.persons.size() - 1) * kPersonStep;
-      double left = g.free ? (cursor == -1e300 ? 0 : cursor) : g.desired - width / 2;
-      if (left < cursor) left = cursor;
+    auto place = [&](const Group& g, double left) {
       for (std::size_t k = 0; k < g.persons.size(); ++k) {
         L.x[std::size_t(g.persons[k])] = left + double(k) * kPersonStep;
         placed[std::size_t(g.persons[k])] = 1;
       }
-      cursor = left + width + kPersonStep + kFamilyGap;
+      cursor = left + widthOf(g) + gap;
+    };
+    for (const Cluster& c : clusters) {
+      double left = std::max(c.left, cursor);
+      for (std::size_t k : c.groups) {
+        place(groups[k], left);
+        left = cursor;
+      }
     }
+    for (const Group& g : groups)
+      if (g.free) place(g, cursor == -1e300 ? 0 : cursor);
   }
 }
 
@@ -371,6 +404,8 @@ bool GedcomImportieren(Genogram& g, const QString& path,
   }
   startNewDocument(g);
   const GedcomImportResult r = buildGenogramFromGedcom(g, d, index);
+  // The whole family in view, as after a transfer.
+  g.ZoomSetting = Variant::string(QStringLiteral("Ganze Seite"));
   g.Modified = true;
   g.window().viewReset();
   g.window().redraw();

@@ -384,7 +384,7 @@ class Parser {
         }
         named = true;
         // This program's own mark of a person without names.
-        if (given.isEmpty() && surname == QLatin1String("Unknown") && surn.isEmpty()) surname.clear();
+        if (given.isEmpty() && surname == QLatin1String("Unknown")) surname.clear();
         p.givenName = given;
         p.surname = surname;
       } else if (n.tag == QLatin1String("SEX")) {
