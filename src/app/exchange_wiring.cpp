@@ -11,7 +11,10 @@
 void connectExchangeCommands(frmMain& w) {
   w.setCommand(QStringLiteral("MDEGedcom"), [&w] { MDEGedcom_Click(w.genogram()); });
   w.setCommand(QStringLiteral("MDIGedcom"), [&w] {
-    MDIGedcom_Click(w.commands(), [&w](const QStringList& persons) {
+    MDIGedcom_Click(w.commands(), [&w](const QStringList& names) {
+      // Numbered, so that two persons of the same name stay apart.
+      QStringList persons;
+      for (int i = 0; i < names.size(); ++i) persons << QStringLiteral("%1. %2").arg(i + 1).arg(names[i]);
       bool ok = false;
       const QString chosen = QInputDialog::getItem(
           &w, QCoreApplication::translate("Messages", "Zentralfigur wählen"),

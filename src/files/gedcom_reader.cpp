@@ -451,7 +451,7 @@ class Parser {
       } else if (after(line, "... geschieden seit:", "... divorced since:", &rest)) {
         f.separation = 2;
         f.divorceNoteDate = rest;
-      } else if (after(line, "Kommentar:", "Comment:", &rest)) {
+      } else if (after(line, "Kommentar:", "Comments:", &rest) || after(line, "Comment:", "Comment:", &rest)) {
         f.comment = rest;
       }
     }
