@@ -50,6 +50,24 @@ class GedcomText {
     bytes_ += toWindows1252(s).toStdString();
     bytes_ += "\r\n";
   }
+  // "level @Kid@ TAG" or "level TAG @Kid@" without building a string first.
+  void xrefLine(int level, const char* tag, char kind, qint32 id, bool xrefFirst) {
+    bytes_ += char('0' + level);
+    bytes_ += ' ';
+    if (!xrefFirst) {
+      bytes_ += tag;
+      bytes_ += ' ';
+    }
+    bytes_ += '@';
+    bytes_ += kind;
+    bytes_ += std::to_string(id);
+    bytes_ += '@';
+    if (xrefFirst) {
+      bytes_ += ' ';
+      bytes_ += tag;
+    }
+    bytes_ += "\r\n";
+  }
   QByteArray take() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
 
  private:
@@ -62,13 +80,20 @@ class GedcomText {
     bytes_ += tag;
     if (!value.isEmpty()) {
       bytes_ += ' ';
-      for (QChar c : value) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
+      const std::size_t at = bytes_.size();
+      bytes_.resize(at + std::size_t(value.size()));
+      char* out = bytes_.data() + at;
+      for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t u = value[i].unicode();
+        if (u >= 0x20 && u < 0x80) {
+          out[i] = char(u);
+        } else if (u < 0x20) {
           // Control characters have no place inside a GEDCOM line.
-          bytes_ += (u < 0x20 && u != u'\t') ? ' ' : char(u);
-        else
-          bytes_ += toWindows1252(QString(c)).toStdString();
+          out[i] = u == u'\t' ? '\t' : ' ';
+        } else {
+          const QByteArray b = toWindows1252(QString(QChar(u)));
+          out[i] = b.isEmpty() ? '?' : b[0];
+        }
       }
     }
     bytes_ += "\r\n";
@@ -76,9 +101,6 @@ class GedcomText {
   std::string bytes_;  // appends of single bytes stay inline
 };
 
-QString xref(char kind, qint32 id) {
-  return QStringLiteral("@") + QLatin1Char(kind) + QString::number(id) + QLatin1Char('@');
-}
 
 QString T(const QString& s) { return UmlauteErsetzen(s); }
 
@@ -179,7 +201,7 @@ QString gedcomDateText(const QString& text) {
 
 QByteArray gedcomBytes(const Genogram& g) {
   const RecordStore& s = g.store;
-  GedcomText out(qsizetype(s.persons.count()) * 200 + qsizetype(s.partnerships.count()) * 240 + 1024);
+  GedcomText out(qsizetype(s.persons.count()) * 320 + qsizetype(s.partnerships.count()) * 320 + 1024);
 
   // Which partnerships become families, and the links every person needs
   // back to them.
@@ -225,7 +247,7 @@ QByteArray gedcomBytes(const Genogram& g) {
   for (int i = 0; i < 8; ++i)
     featureLabels[std::size_t(i)] = T(g.layout.Features[std::size_t(i)].Label) + QStringLiteral(": ");
   for (const PersonRecord& p : s.persons) {
-    out.raw(QStringLiteral("0 ") + xref('I', p.Id) + QStringLiteral(" INDI"));
+    out.xrefLine(0, "INDI", 'I', p.Id, true);
     if (!p.FirstName.isEmpty() || !p.Surname.isEmpty()) {
       out.line(1, "NAME", T(p.FirstName) + QStringLiteral(" /") + T(p.Surname) + QLatin1Char('/'));
       if (!p.Surname.isEmpty()) out.line(2, "SURN", T(p.Surname));
@@ -267,9 +289,9 @@ QByteArray gedcomBytes(const Genogram& g) {
       for (const QString& l : infoLines(p.Info)) out.line(2, "CONT", T(l));
     }
     if (auto it = spouseIn.find(p.Id); it != spouseIn.end())
-      for (qint32 f : it->second) out.line(1, "FAMS", xref('F', f));
+      for (qint32 f : it->second) out.xrefLine(1, "FAMS", 'F', f, false);
     if (auto it = childIn.find(p.Id); it != childIn.end())
-      for (qint32 f : it->second) out.line(1, "FAMC", xref('F', f));
+      for (qint32 f : it->second) out.xrefLine(1, "FAMC", 'F', f, false);
   }
 
   const QString since = QLatin1Char(' ') + tr("PartnershipDialog", "seit:") + QLatin1Char(' ');
@@ -285,7 +307,7 @@ QByteArray gedcomBytes(const Genogram& g) {
     const qint32 id = r.Id.toLong();
     if (written.count(id)) continue;
     written.emplace(id, true);
-    out.raw(QStringLiteral("0 ") + xref('F', id) + QStringLiteral(" FAM"));
+    out.xrefLine(0, "FAM", 'F', id, true);
     const int separation = r.Separation.toLong();
     if (separation == 2) out.line(1, "DIV", QStringLiteral("Y"));
     const qint32 p1 = r.Person1.toLong(), p2 = r.Person2.toLong();
@@ -293,8 +315,8 @@ QByteArray gedcomBytes(const Genogram& g) {
     const bool firstIsMan = sym != symbolById.end() && sym->second == 1;
     const qint32 husband = firstIsMan ? p1 : p2;
     const qint32 wife = firstIsMan ? p2 : p1;
-    if (exists(husband)) out.line(1, "HUSB", xref('I', husband));
-    if (exists(wife)) out.line(1, "WIFE", xref('I', wife));
+    if (exists(husband)) out.xrefLine(1, "HUSB", 'I', husband, false);
+    if (exists(wife)) out.xrefLine(1, "WIFE", 'I', wife, false);
     out.line(1, "MARR");
     out.line(2, "DATE", gedcomDateText(r.MarriageDate));
     out.line(2, "NOTE", befriended + r.SinceDate);
@@ -304,7 +326,7 @@ QByteArray gedcomBytes(const Genogram& g) {
     if (!r.Comment.isEmpty()) out.line(3, "CONT", commentLabel + T(r.Comment));
     if (auto it = childrenOf.find(id); it != childrenOf.end())
       for (qint32 child : it->second)
-        if (exists(child)) out.line(1, "CHIL", xref('I', child));
+        if (exists(child)) out.xrefLine(1, "CHIL", 'I', child, false);
   }
   out.line(0, "TRLR");
   return out.take();
