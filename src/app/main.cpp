@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 
 #include "commands/cli_tools.h"
 #include "strings/language.h"
@@ -25,7 +26,13 @@ int runCommandLine(int argc, char** argv) {
   setLanguage(Language::German);
   QTextStream out(stdout);
   QTextStream err(stderr);
-  return runCommandLineTool(app.arguments().mid(1), out, err);
+  const int rc = runCommandLineTool(app.arguments().mid(1), out, err, true);
+  // Everything is written and closed: end without taking the application
+  // apart piece by piece.
+  out.flush();
+  err.flush();
+  std::fflush(nullptr);
+  std::_Exit(rc);
 }
 
 #ifndef KINSCRIBE_NO_GUI

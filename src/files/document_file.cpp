@@ -29,7 +29,9 @@ class DocumentParser {
  public:
   DocumentParser(const QByteArray& bytes, const LayoutSettings& current, Language lang,
                  DocumentData& out)
-      : r_(bytes), current_(current), lang_(lang), d_(out) {}
+      : r_(bytes), current_(current), lang_(lang), d_(out) {
+    r_.shareRepeatedStrings();
+  }
 
   // Header: returns false with the failure kind set.
   bool header(ReadFailure& f) {
@@ -391,10 +393,14 @@ QByteArray serialize(const DocumentView& d) {
       if (slot == d.CentralPerson) central = qint16(position);
     }
   }
+  // Sized once from a generous guess: pages never written cost nothing.
+  qsizetype expected = 8192 + 512 * qsizetype(d.store.persons.count()) +
+                       384 * qsizetype(d.store.partnerships.count()) +
+                       160 * qsizetype(d.store.parenthoods.count()) +
+                       256 * qsizetype(d.store.comments.count());
+  for (const LineRecord& l : d.store.lines) expected += 32 + 8 * l.Points.size();
   QByteArray out;
-  out.reserve(4096 + 320 * qsizetype(d.store.persons.count() + d.store.partnerships.count()) +
-              96 * qsizetype(d.store.parenthoods.count() + d.store.comments.count()));
-  RecordWriter w(&out);
+  RecordWriter w(&out, expected);
   w.variant(Variant::string(QString::fromLatin1(kFormatTag)));
   w.variant(Variant::string(QString::fromLatin1(kVersionString)));
   w.integer(qint16(undimmedCount(d.store.persons)));
@@ -415,6 +421,7 @@ QByteArray serialize(const DocumentView& d) {
   writeUndimmed(w, d.store.parenthoods);
   writeAll(w, d.store.comments);
   writeAll(w, d.store.lines);
+  w.finish();
   return out;
 }
 
