@@ -353,10 +353,16 @@ bool parseDocument(const QByteArray& bytes, const LayoutSettings& current, Langu
 
 namespace {
 
+// Writes the records with Dimmed = 0 and returns how many there were.
 template <class Table>
-void writeUndimmed(RecordWriter& w, const Table& t) {
-  for (const auto& rec : t)
-    if (rec.Dimmed.toDouble() == 0) encodeValue(w, rec);
+int writeUndimmed(RecordWriter& w, const Table& t) {
+  int n = 0;
+  for (const auto& rec : t) {
+    if (rec.Dimmed.toDouble() != 0) continue;
+    encodeValue(w, rec);
+    ++n;
+  }
+  return n;
 }
 
 template <class Table>
@@ -373,55 +379,54 @@ struct DocumentView {
   const Variant& SymbolScale;
 };
 
-template <class Table>
-int undimmedCount(const Table& t) {
-  int n = 0;
-  for (const auto& rec : t) n += rec.Dimmed.toDouble() == 0;
-  return n;
-}
+void patchInteger(QByteArray& out, qsizetype at, qint16 v) { std::memcpy(out.data() + at, &v, 2); }
 
 QByteArray serialize(const DocumentView& d) {
-  // The index person is stored as its position among the persons written.
-  qint16 central = 0;
-  {
-    int position = 0;
-    int slot = 0;
-    for (const PersonRecord& p : d.store.persons) {
-      ++slot;
-      if (p.Dimmed.toDouble() != 0) continue;
-      ++position;
-      if (slot == d.CentralPerson) central = qint16(position);
-    }
-  }
+  const RecordStore& s = d.store;
   // Sized once from a generous guess: pages never written cost nothing.
-  qsizetype expected = 8192 + 512 * qsizetype(d.store.persons.count()) +
-                       384 * qsizetype(d.store.partnerships.count()) +
-                       160 * qsizetype(d.store.parenthoods.count()) +
-                       256 * qsizetype(d.store.comments.count());
-  for (const LineRecord& l : d.store.lines) expected += 32 + 8 * l.Points.size();
+  qsizetype expected = 8192 + 512 * qsizetype(s.persons.count()) +
+                       384 * qsizetype(s.partnerships.count()) +
+                       160 * qsizetype(s.parenthoods.count()) + 256 * qsizetype(s.comments.count());
+  for (const LineRecord& l : s.lines) expected += 32 + 8 * l.Points.size();
   QByteArray out;
   RecordWriter w(&out, expected);
   w.variant(Variant::string(QString::fromLatin1(kFormatTag)));
   w.variant(Variant::string(QString::fromLatin1(kVersionString)));
-  w.integer(qint16(undimmedCount(d.store.persons)));
-  w.integer(qint16(undimmedCount(d.store.partnerships)));
-  w.integer(qint16(undimmedCount(d.store.parenthoods)));
-  w.integer(qint16(d.store.comments.count()));
-  w.integer(qint16(d.store.lines.count()));
+  // The counts of what is written and the index person's position among the
+  // persons written are known only once the records are out: their places
+  // are kept and filled in afterwards, as they have a fixed length.
+  const qsizetype countsAt = w.pos();
+  for (int i = 0; i < 3; ++i) w.integer(0);
+  w.integer(qint16(s.comments.count()));
+  w.integer(qint16(s.lines.count()));
   encodeValue(w, d.Title);
   encodeValue(w, d.Subtitle);
   encodeValue(w, d.DateItem);
   encodeValue(w, d.Author);
   encodeValue(w, d.layout);
-  w.integer(central);
+  const qsizetype centralAt = w.pos();
+  w.integer(0);
   w.variant(d.ZoomSetting);
   w.variant(d.SymbolScale);
-  writeUndimmed(w, d.store.persons);
-  writeUndimmed(w, d.store.partnerships);
-  writeUndimmed(w, d.store.parenthoods);
-  writeAll(w, d.store.comments);
-  writeAll(w, d.store.lines);
+  qint16 central = 0;
+  int persons = 0;
+  int slot = 0;
+  for (const PersonRecord& p : s.persons) {
+    ++slot;
+    if (p.Dimmed.toDouble() != 0) continue;
+    encodeValue(w, p);
+    ++persons;
+    if (slot == d.CentralPerson) central = qint16(persons);
+  }
+  const int partnerships = writeUndimmed(w, s.partnerships);
+  const int parenthoods = writeUndimmed(w, s.parenthoods);
+  writeAll(w, s.comments);
+  writeAll(w, s.lines);
   w.finish();
+  patchInteger(out, countsAt, qint16(persons));
+  patchInteger(out, countsAt + 2, qint16(partnerships));
+  patchInteger(out, countsAt + 4, qint16(parenthoods));
+  patchInteger(out, centralAt, central);
   return out;
 }
 
