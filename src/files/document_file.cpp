@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,36 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("Messages", text); }
 QString str(const char* text) { return QCoreApplication::translate("Strings", text); }
+
+// The records of a large document fill tens of megabytes: asking for their
+// pages in one call spares a page fault for each of them.
+void prefaultPages(const void* start, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  if (bytes < (std::size_t(1) << 20)) return;
+  const auto page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+  const std::uintptr_t last = (begin + bytes) & ~(page - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#endif
+}
+
+// The whole file in one buffer, sized once from the file's size.
+bool readWhole(QFile& f, QByteArray& bytes) {
+  const qint64 size = f.size();
+  if (size > 0 && size < (qint64(1) << 31)) {
+    bytes.resize(qsizetype(size));
+    prefaultPages(bytes.constData(), std::size_t(size));
+    const qint64 n = f.read(bytes.data(), size);
+    if (n < 0) return false;
+    bytes.resize(qsizetype(n));
+    // A file that grew meanwhile is read to its end.
+    if (n == size && !f.atEnd()) bytes += f.readAll();
+  } else {
+    bytes = f.readAll();
+  }
+  return f.error() == QFileDevice::NoError;
+}
 
 // The step whose name appears in the message when reading fails.
 struct StepFailure {
@@ -133,6 +164,7 @@ class DocumentParser {
     step_ = QStringLiteral("Personen einlesen");
     qint64 maxId = 0;
     s.persons.reserve(plausible(persons));
+    prefault(s.persons, plausible(persons));
     for (int i = 0; i < persons; ++i) {
       PersonRecord p = readPerson(v);
       p.Dimmed = Variant::integer(0);
@@ -144,6 +176,7 @@ class DocumentParser {
     step_ = QStringLiteral("Beziehungen einlesen");
     maxId = 0;
     s.partnerships.reserve(plausible(partnerships));
+    prefault(s.partnerships, plausible(partnerships));
     for (int i = 0; i < partnerships; ++i) {
       PartnershipRecord b = readPartnership(v);
       b.Dimmed = Variant::integer(0);
@@ -157,6 +190,7 @@ class DocumentParser {
     step_ = QStringLiteral("Kinder einlesen");
     maxId = 0;
     s.parenthoods.reserve(plausible(parenthoods));
+    prefault(s.parenthoods, plausible(parenthoods));
     for (int i = 0; i < parenthoods; ++i) {
       ParenthoodRecord e = readParenthood(v);
       QString kind = e.Kind.toString();
@@ -196,6 +230,12 @@ class DocumentParser {
   // so a forged count in a tiny file costs nothing.
   int plausible(int count) const {
     return int(std::min<qsizetype>(count, r_.remaining() / 7));
+  }
+
+  template <class Table>
+  static void prefault(Table& t, int n) {
+    using R = std::remove_reference_t<decltype(*t.begin())>;
+    prefaultPages(std::to_address(t.begin()), std::size_t(n) * sizeof(R));
   }
 
   int count() {
@@ -492,8 +532,7 @@ bool DateiÖffnen(Genogram& g, const QString& path) {
       tell(g, readFailureMessage(failure));
       return false;
     }
-    bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+    if (!readWhole(f, bytes)) {
       failure.kind = ReadFailure::CannotOpen;
       tell(g, readFailureMessage(failure));
       return false;
