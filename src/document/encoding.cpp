@@ -160,7 +160,7 @@ void RecordWriter::finish() {
 }
 
 void RecordWriter::string(const QString& s) {
-  const qsizetype n = std::min<qsizetype>(s.size(), 65535);
+  const qsizetype n = std::min<qsizetype>(s.size(), kMaxStoredText);
   char* p = room(2 + n);
   const quint16 count = quint16(n);
   std::memcpy(p, &count, 2);

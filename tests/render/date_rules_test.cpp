@@ -77,6 +77,8 @@ class DateRulesTest : public QObject {
     QTest::newRow("no birth") << "" << "" << QDate(1985, 6, 1) << -1;
     QTest::newRow("birth words") << "unbekannt" << "" << QDate(1985, 6, 1) << -1;
     QTest::newRow("death later than reference ignored") << "1950" << "2010" << QDate(2000, 1, 1) << 50;
+    QTest::newRow("death date later than reference ignored")
+        << "12.03.1950" << "01.03.2010" << QDate(2000, 6, 1) << 50;
   }
   void age() {
     QFETCH(QString, born);
