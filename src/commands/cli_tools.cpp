@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <cstdio>
+#include <memory>
 
 #include "commands/gedcom_import.h"
 #include "files/document_file.h"
@@ -42,7 +44,8 @@ QString usage() {
 
 }  // namespace
 
-int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream& err) {
+int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream& err,
+                       bool processEnds) {
   QStringList args = argsIn;
   bool any = false;
   // --lang first: it decides the language of every later message.
@@ -72,27 +75,32 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
   if (!op.startsWith(QLatin1String("--"))) return -1;
 
   StderrPrompts prompts(err);
-  Genogram g(&prompts);
+  auto owned = std::make_unique<Genogram>(&prompts);
+  Genogram& g = *owned;
+  // A process about to end has no use for taking the document apart record
+  // by record; the system takes back its memory at once.
+  struct Release {
+    std::unique_ptr<Genogram>& doc;
+    bool on;
+    ~Release() {
+      if (on) (void)doc.release();
+    }
+  } release{owned, processEnds};
   g.programFolder = programFolder();
   LayoutInitialisieren(g);
 
   if (op == QLatin1String("--dump") && args.size() == 2) {
-    QFile f(args[1]);
-    ReadFailure failure;
-    DocumentData d;
-    if (!f.open(QIODevice::ReadOnly)) {
-      failure.kind = ReadFailure::CannotOpen;
-    } else {
-      parseDocument(f.readAll(), g.layout, currentLanguage(), d, failure);
-    }
-    if (failure.kind != ReadFailure::None) {
-      err << readFailureMessage(failure).text << Qt::endl;
-      return 1;
-    }
+    // Opened as "&Öffnen..." opens it, so the dump shows what the editor holds.
+    if (!DateiÖffnen(g, args[1])) return 1;
+    const QByteArray json = documentToJson(g);
     out.flush();
-    QFile stdoutFile;
-    stdoutFile.open(stdout, QIODevice::WriteOnly);
-    stdoutFile.write(documentToJson(d));
+    if (QIODevice* device = out.device()) {
+      device->write(json);
+      if (auto* file = qobject_cast<QFileDevice*>(device)) file->flush();
+    } else {
+      std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+      std::fflush(stdout);
+    }
     return 0;
   }
   if (op == QLatin1String("--export") && args.size() == 3) {
