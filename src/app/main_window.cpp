@@ -356,7 +356,11 @@ void frmMain::connectOwnCommands() {
   setCommand(u("Öffnen"), [c] { c->MDÖffnen_Click(); });
   setCommand(u("Speichern"), [c] { c->MDSpeichern_Click(); });
 
-  setCommand(u("MDSHochformat"), [this] { SeiteAusrichten(1); });
+  setCommand(u("MDSHochformat"), [this] {
+    // Portrait clears the focus before the view is rescaled.
+    if (auto* editing = findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
+    SeiteAusrichten(1);
+  });
   setCommand(u("MDSQuerformat"), [this] { SeiteAusrichten(2); });
   for (int i = 0; i < 4; ++i)
     setCommand(u(kArrowItems[i]), [this, i] { setArrowMode(kArrowModes[i]); });
@@ -534,8 +538,7 @@ void frmMain::layoutApplied() {
   applyPrinterPage();
   const int arrow = (l.ArrowMode <= 3) ? l.ArrowMode : 2;
   for (int i = 0; i < 4; ++i) actions_.value(u(kArrowItems[i]))->setChecked(kArrowModes[i] == arrow);
-  for (int i = 0; i < 3; ++i)
-    actions_.value(u(kPictureItems[i]))->setChecked(kPictureModes[i] == l.PictureMode);
+  checkPictureMode(l.PictureMode);
   buttons_.value(u("Raster"))->setChecked(l.SnapToGrid != 0);
   buttons_.value(u("Unterhalb"))->setChecked(l.PartnerLineBelow != 0);
   buttons_.value(u("Zwischen"))->setChecked(l.PartnerLineBelow == 0);
@@ -611,9 +614,14 @@ void frmMain::setArrowMode(int mode) {
 void frmMain::setPictureMode(int mode) {
   const bool changed = g_.layout.PictureMode != mode;
   g_.layout.PictureMode = quint8(mode);
-  for (int i = 0; i < 3; ++i)
-    actions_.value(u(kPictureItems[i]))->setChecked(kPictureModes[i] == mode);
+  checkPictureMode(mode);
   if (changed) redraw();
+}
+
+void frmMain::checkPictureMode(int mode) {
+  // Modes other than 0 and 1 show the pictures.
+  const int shown = (mode == 0 || mode == 1) ? mode : 2;
+  for (int i = 0; i < 3; ++i) actions_.value(u(kPictureItems[i]))->setChecked(kPictureModes[i] == shown);
 }
 
 void frmMain::MAHinweis_Click() {
@@ -641,6 +649,9 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
+  // A title being edited in place is committed first, so the question about
+  // unsaved changes sees it.
+  if (canvas_ && canvas_->titleEditActive()) canvas_->commitTitleEdit();
   if (!commands_->Form_QueryUnload()) {
     e->ignore();
     return;

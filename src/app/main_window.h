@@ -98,6 +98,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   void SeiteAusrichten(int orientation);
   void setArrowMode(int mode);
   void setPictureMode(int mode);
+  void checkPictureMode(int mode);
   void MAHinweis_Click();
   void toggleSnapToGrid();
   void setPartnerLineBelow(bool below);

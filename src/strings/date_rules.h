@@ -12,8 +12,9 @@
 #include "strings/language.h"
 
 // The date a text stands for, or nothing when it is no valid date. A bare
-// number ("1950") is no date. Two-digit years 00-29 are 2000-2029, 30-99 are
-// 1930-1999.
+// number ("1950") is no date. Month and year without a day ("03.1950",
+// "03/1950", "März 1950", "Mar 1950", "1950-03") give the first of the month.
+// Two-digit years 00-29 are 2000-2029, 30-99 are 1930-1999.
 std::optional<QDate> parseDateText(const QString& text, Language lang);
 std::optional<QDate> parseDateText(const QString& text);  // current interface language
 inline bool isValidDateText(const QString& text) { return parseDateText(text).has_value(); }
