@@ -94,27 +94,27 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="55"/>
         <source>Daten zur Beziehung</source>
-        <translation>Partnership Properties</translation>
+        <translation>Relationships</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="56"/>
         <source>Daten zur Elternschaft</source>
-        <translation>Parentage Properties</translation>
+        <translation>Parentage</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="57"/>
         <source>Besonderheiten der Person</source>
-        <translation>Special Features</translation>
+        <translation>Additional Information</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="58"/>
         <source>Name</source>
-        <translation>Name</translation>
+        <translation>Surname</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="59"/>
         <source>Vorname</source>
-        <translation>First Name</translation>
+        <translation>First Names</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="60"/>
@@ -124,17 +124,17 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="61"/>
         <source>Geburts- und Sterbedatum</source>
-        <translation>Dates of Birth and Death</translation>
+        <translation>Date of Birth and Death</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="62"/>
         <source>Bindung und Trennung</source>
-        <translation>Union and Separation</translation>
+        <translation>Partnerships/Separations</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="63"/>
         <source>Kommentar</source>
-        <translation>Comment</translation>
+        <translation>Comments</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="64"/>
@@ -185,12 +185,12 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="42"/>
         <source>Von</source>
-        <translation>Of</translation>
+        <translation>From</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="43"/>
         <source>sollen angezeigt werden:</source>
-        <translation>shall be displayed:</translation>
+        <translation>to be displayed:</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="44"/>
@@ -210,27 +210,27 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="47"/>
         <source>Alle Generationen</source>
-        <translation>All Generations</translation>
+        <translation>All generations</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="48"/>
         <source>Keine Generation</source>
-        <translation>No Generation</translation>
+        <translation>No generations</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="49"/>
         <source>Bis zur </source>
-        <translation>Up to the </translation>
+        <translation>Up to </translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="50"/>
         <source>. Generation</source>
-        <translation>. Generation</translation>
+        <translation>. generation</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="51"/>
         <source>Hier klicken, um alle Personen einzublenden</source>
-        <translation>Click here to show all persons</translation>
+        <translation>Click here to include all personal symbols</translation>
     </message>
 </context>
 <context>

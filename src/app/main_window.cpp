@@ -18,6 +18,7 @@
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
 #include "app/toolbar_icons.h"
+#include "app/view_commands.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
 #include "files/layout_config.h"
@@ -190,6 +191,7 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   connectOwnCommands();
   // Mouse gestures, focus markers and the edit commands on the canvas.
   new CanvasEditing(*this);
+  connectViewCommands(*this);
   StringsEinlesen();
 }
 

@@ -2,6 +2,12 @@
 
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolTip>
+#include <memory>
+
+#include "document/encoding.h"
 
 #include "render/drawing_surface.h"
 
@@ -43,4 +49,67 @@ QComboBox* numberList(int from, int to, QWidget* parent) {
   auto* c = new QComboBox(parent);
   for (int i = from; i <= to; ++i) c->addItem(QString::number(i));
   return c;
+}
+
+QString storedTextLimitMessage() {
+  return QCoreApplication::translate("Strings", "Der Text ist zu lang: ein Feld fasst höchstens %1 Zeichen.")
+      .arg(kMaxStoredText);
+}
+
+namespace {
+
+// Remembers the last text within the limit and puts it back when an edit
+// overshoots, keeping the cursor where it was before the edit.
+template <class Box, class Get, class Set, class Cursor, class SetCursor>
+void keepWithinLimit(Box* box, std::function<qsizetype()> stored, Get get, Set set, Cursor cursor,
+                     SetCursor setCursor) {
+  struct Last {
+    QString text;
+    int cursor = 0;
+  };
+  auto last = std::make_shared<Last>(Last{get(box), cursor(box)});
+  auto check = [=] {
+    if (stored() <= kMaxStoredText) {
+      last->text = get(box);
+      last->cursor = cursor(box);
+      return;
+    }
+    const QSignalBlocker block(box);
+    set(box, last->text);
+    setCursor(box, std::min(last->cursor, int(last->text.size())));
+    QToolTip::showText(box->mapToGlobal(QPoint(0, 0)), storedTextLimitMessage(), box);
+  };
+  QObject::connect(box, &Box::textChanged, box, check);
+  if constexpr (std::is_same_v<Box, QLineEdit>) {
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [=](int, int now) {
+      if (stored() <= kMaxStoredText) last->cursor = now;
+    });
+  } else {
+    QObject::connect(box, &QPlainTextEdit::cursorPositionChanged, box, [=] {
+      if (stored() <= kMaxStoredText) last->cursor = cursor(box);
+    });
+  }
+}
+
+}  // namespace
+
+void limitStoredText(QPlainTextEdit* box, std::function<qsizetype()> stored) {
+  keepWithinLimit(
+      box, std::move(stored), [](QPlainTextEdit* b) { return b->toPlainText(); },
+      [](QPlainTextEdit* b, const QString& t) { b->setPlainText(t); },
+      [](QPlainTextEdit* b) { return b->textCursor().position(); },
+      [](QPlainTextEdit* b, int at) {
+        QTextCursor c = b->textCursor();
+        c.setPosition(at);
+        b->setTextCursor(c);
+      });
+}
+
+void limitStoredText(QLineEdit* box, std::function<qsizetype()> stored) {
+  box->setMaxLength(int(std::min<qsizetype>(kMaxStoredText, 32767)));
+  keepWithinLimit(
+      box, std::move(stored), [](QLineEdit* b) { return b->text(); },
+      [](QLineEdit* b, const QString& t) { b->setText(t); },
+      [](QLineEdit* b) { return b->cursorPosition(); },
+      [](QLineEdit* b, int at) { b->setCursorPosition(at); });
 }

@@ -9,6 +9,8 @@
 
 #include "document/records.h"
 
+class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // The colour dialog preset with `initial`; nothing when cancelled.
@@ -19,6 +21,14 @@ bool chooseFont(QWidget* parent, FontSpec& font);
 // Scripted answers for tests; when set they replace the system dialogs.
 extern std::function<std::optional<qint32>(qint32 initial)> colorDialogHook;
 extern std::function<bool(FontSpec& font)> fontDialogHook;
+
+// Keeps what a text box would store within what one field of a document
+// holds (`stored` gives that length for the box's current text): an edit that
+// goes beyond it is taken back and a tip beside the box says why.
+void limitStoredText(QPlainTextEdit* box, std::function<qsizetype()> stored);
+void limitStoredText(QLineEdit* box, std::function<qsizetype()> stored);
+// The tip shown when an edit is taken back.
+QString storedTextLimitMessage();
 
 // A drop-down list of the numbers from..to.
 QComboBox* numberList(int from, int to, QWidget* parent = nullptr);

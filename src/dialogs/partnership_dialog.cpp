@@ -307,6 +307,15 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
   connect(marriage_, &QLineEdit::textChanged, this, [this](const QString& s) { copy_.MarriageDate = s; });
   connect(separation_, &QLineEdit::textChanged, this, [this](const QString& s) { copy_.SeparationDate = s; });
   connect(divorce_, &QLineEdit::textChanged, this, [this](const QString& s) { copy_.DivorceDate = s; });
+  // Both boxes share the one comment field of the record; the
+  // limit comes first, so the record takes the text it leaves.
+  const auto storedComment = [this] {
+    const QString arrow = arrowComment_->toPlainText();
+    return comment_->text().size() +
+           (arrow.isEmpty() ? 0 : 3 + arrow.size() + 3 * arrow.count(QLatin1Char('\n')));
+  };
+  limitStoredText(comment_, storedComment);
+  limitStoredText(arrowComment_, storedComment);
   connect(comment_, &QLineEdit::textChanged, this, [this] { writeComment(); });
   connect(arrowComment_, &QPlainTextEdit::textChanged, this, [this] { writeComment(); });
   connect(width_, &QComboBox::currentIndexChanged, this, [this, changed](int i) {

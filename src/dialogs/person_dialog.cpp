@@ -387,6 +387,11 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   info_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   info_->hide();
   info_->installEventFilter(this);
+  // Stored with CR LF line ends.
+  limitStoredText(info_, [this] {
+    const QString t = info_->toPlainText();
+    return t.size() + t.count(QLatin1Char('\n'));
+  });
 
   auto* buttons = new QHBoxLayout;
   ok_ = button(text("Strings", "OK"), "BOK", this);

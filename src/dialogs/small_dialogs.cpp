@@ -178,6 +178,10 @@ frmText::frmText(Editing& e, bool deleteEnabled, QWidget* parent)
   text_->setTabChangesFocus(true);
   text_->setPlainText(crlfToLf(c.Text));
   text_->installEventFilter(this);
+  limitStoredText(text_, [this] {
+    const QString t = text_->toPlainText();
+    return t.size() + t.count(QLatin1Char('\n'));
+  });
   lay->addWidget(text_);
   transparent_ = new QCheckBox(text("CommentDialog", "ohne weißen Hintergrund (transparent)"), this);
   transparent_->setObjectName(QStringLiteral("chkTransparent"));

@@ -137,7 +137,7 @@ void RecordWriter::raw(const void* p, int n) {
 }
 
 void RecordWriter::string(const QString& s) {
-  const qsizetype n = std::min<qsizetype>(s.size(), 65535);
+  const qsizetype n = std::min<qsizetype>(s.size(), kMaxStoredText);
   const quint16 count = quint16(n);
   raw(&count, 2);
   const qsizetype at = out_->size();

@@ -16,6 +16,10 @@ QString fromWindows1252(const char* data, qsizetype size);
 
 // Raised when bytes cannot be decoded; the text is the description shown to
 // the user in front of the failing step.
+// The longest text one field of a record can hold: documents store a text's
+// length in 16 bits, one byte per character.
+constexpr qsizetype kMaxStoredText = 65535;
+
 class FormatError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -351,6 +351,57 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(!f.g.Modified);
   }
 
+  // A filtered document that already has a path: the question comes before
+  // anything is written, and what is written holds only the records shown
+  // (persons, partnerships and parenthoods dimmed alike), with counts that
+  // match, so the file reads back.
+  void savingFilteredDocumentWithPath() {
+    Fixture f;
+    QVERIFY(f.commands.Form_Load({}));
+    buildSmallFamily(f.g);
+    const QString file = f.path(QStringLiteral("familie.kns"));
+    f.prompts.files = {file};
+    f.commands.MDSpeichernUnter_Click();
+    QCOMPARE(f.g.documentPath(), file);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    f.g.store.persons.at(4).Dimmed = Variant::integer(-1);
+    f.g.store.partnerships.at(1).Dimmed = Variant::integer(-1);
+    f.g.store.parenthoods.at(2).Dimmed = Variant::integer(-1);
+    f.g.filterActive = true;
+    f.g.Modified = true;
+    f.prompts.fileDialogs.clear();
+    f.prompts.asked.clear();
+    f.prompts.answers = {PromptAnswer::No};
+    f.commands.MDSpeichern_Click();
+    QCOMPARE(f.prompts.asked.size(), 1);
+    QCOMPARE(f.prompts.asked[0].text, kFilterQuestion);
+    QVERIFY(f.prompts.fileDialogs.isEmpty());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), before);
+    saved.close();
+    QVERIFY(f.g.Modified);
+
+    f.prompts.answers = {PromptAnswer::Yes};
+    f.prompts.files = {file};
+    f.commands.MDSpeichern_Click();
+    QCOMPARE(f.prompts.fileDialogs.size(), 1);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    DocumentData d;
+    ReadFailure failure;
+    QVERIFY(parseDocument(saved.readAll(), LayoutSettings::defaults(Language::German),
+                          Language::German, d, failure));
+    QCOMPARE(d.store.persons.count(), 3);
+    QCOMPARE(d.store.partnerships.count(), 0);
+    QCOMPARE(d.store.parenthoods.count(), 1);
+    QCOMPARE(d.store.comments.count(), 1);  // comments are never dimmed
+    QCOMPARE(d.store.lines.count(), 1);
+    QVERIFY(!f.g.Modified);
+  }
+
   void templateWithEnglishInterface() {
     Fixture f;
     f.settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Englisch"));

@@ -2,12 +2,30 @@
 // A Prompts that answers from a script, in order, and records every question.
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 #include "platform/prompts.h"
 
+// The questions asked so far. Reading one that was never asked fails the test
+// and yields an empty message, instead of reading past the list: a question
+// the code forgot must end its test as a failure, never crash the program.
+class AskedList : public QList<PromptMessage> {
+ public:
+  const PromptMessage& at(qsizetype i) const {
+    if (i >= 0 && i < size()) return QList<PromptMessage>::at(i);
+    QTest::qFail(qPrintable(QStringLiteral("question %1 read, but only %2 asked").arg(i).arg(size())),
+                 __FILE__, __LINE__);
+    static const PromptMessage none;
+    return none;
+  }
+  const PromptMessage& operator[](qsizetype i) const { return at(i); }
+  const PromptMessage& first() const { return at(0); }
+  const PromptMessage& last() const { return at(size() - 1); }
+};
+
 class ScriptedPrompts : public Prompts {
  public:
-  QList<PromptMessage> asked;
+  AskedList asked;
   QList<PromptAnswer> answers;  // taken from the front; Ok when empty
   QStringList inputs;           // answers of input boxes; cancel when empty
   QStringList files;            // answers of file and folder dialogs; cancel when empty

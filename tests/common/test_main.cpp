@@ -19,6 +19,9 @@ std::vector<std::pair<const char*, testreg::Factory>>& testreg::registry() {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A crash ends the program at once as a failure; the debugger Qt Test would
+  // otherwise attach for a stack dump can hang or repeat for minutes.
+  qputenv("QTEST_DISABLE_STACK_DUMP", "1");
   TestApp app(argc, argv);
   setLanguage(Language::German);
   // "-class Name" picks one class; everything else goes to QTest.

@@ -90,7 +90,9 @@ class DocumentFileTest : public QObject {
   }
   void everyOlderVersionIsRead() {
     QFETCH(int, version);
-    const DocumentData source = familyData();
+    DocumentData source = familyData();
+    // Free comments hidden: documents before 2.03 had none, so they show them.
+    source.layout.CommentDisplay = 1;
     const QByteArray bytes =
         version == 210 ? serializeDocument(source) : writeOlderDocument(source, version);
     LayoutSettings inForce = LayoutSettings::defaults(Language::German);
@@ -158,10 +160,30 @@ class DocumentFileTest : public QObject {
       QCOMPARE(d.layout.TitleFont.Size, 28.0);
     }
     if (version < 200) QCOMPARE(d.layout.TitleFont == inForce.TitleFont, version <= 105);
-    QCOMPARE(bool(d.layout.CommentDisplay & 2), version < 203 || version >= 200);
+    QCOMPARE(bool(d.layout.CommentDisplay & 2), version < 203);
+    QVERIFY(d.layout.CommentDisplay & 1);
     if (version >= 200 && version < 204) {
       QCOMPARE(d.layout.DefaultLineWidth, quint8(2));
       QCOMPARE(d.layout.DefaultSecondColor.toLong(), rgb(128, 128, 128));
+    }
+  }
+
+  // A couple separated but not divorced keeps its one date as the
+  // separation date; only a divorce moves it.
+  void separatedCoupleOfVersion2() {
+    for (int version : {200, 202, 204, 209}) {
+      DocumentData source = familyData();
+      PartnershipRecord& b = source.store.partnerships.at(1);
+      b.Separation = Variant::integer(1);
+      b.SeparationDate = QStringLiteral("03.1988");
+      b.DivorceDate.clear();
+      DocumentData d;
+      ReadFailure f;
+      QVERIFY(parseDocument(writeOlderDocument(source, version), source.layout, Language::German, d, f));
+      const PartnershipRecord& read = d.store.partnerships.at(1);
+      QCOMPARE(read.Separation.toLong(), 1);
+      QCOMPARE(read.SeparationDate, QStringLiteral("03.1988"));
+      QCOMPARE(read.DivorceDate, QString());
     }
   }
 

@@ -101,9 +101,15 @@ class LayoutTest : public QObject {
     writeFile(userLayoutPath(), encodeRecord(user));
     LayoutInitialisieren(g);
     QCOMPARE(g.layout.GridSize, 300.0);
+    user.TitleFont.Name = QStringLiteral("Arial");
+    user.TitleFont.Size = 0;
+    writeFile(userLayoutPath(), encodeRecord(user));
+    LayoutInitialisieren(g);
+    QCOMPARE(g.layout.GridSize, 300.0);
+    QCOMPARE(g.layout.TitleFont.Size, factory.TitleFont.Size);
 
     // … and a valid one wins over the factory copy.
-    user.TitleFont.Name = QStringLiteral("Arial");
+    user.TitleFont.Size = 14;
     writeFile(userLayoutPath(), encodeRecord(user));
     LayoutInitialisieren(g);
     QCOMPARE(g.layout.GridSize, 450.0);

@@ -1,4 +1,5 @@
 #include <QTest>
+#include <tuple>
 
 #include "editing_fixtures.h"
 #include "interaction/gestures.h"
@@ -84,6 +85,9 @@ class GesturesTest : public QObject {
     QCOMPARE(r.e.sel.FocusNumber, qint16(3));
     QCOMPARE(r.g.PartnershipCount(), 1);
     QCOMPARE(r.g.store.partnerships.at(1).Y1.toDouble(), 0.0);
+    // The copy took its Id for good: the next new person gets another one.
+    const PersonRecord next = addPerson(r.e, 4000, 0);
+    QCOMPARE(next.Id, 4);
   }
 
   void dropOnPerson_data() {
@@ -302,6 +306,7 @@ class GesturesTest : public QObject {
     const PersonRecord a = addPerson(r.e, 500, 500), b = addPerson(r.e, 1500, 500, 2);
     marry(r.e, a, b);
     addPerson(r.e, 285, 1500);  // box 0..570: touches the left edge
+    addPerson(r.e, 295, 1000);  // box 10..580: inside by the margin of 285, not 300
     r.g.CurrentLine.Points = {QPoint(0, 1990), QPoint(990, 1990)};  // on the edges
     r.g.LinieÜbertragen(1);
     // Open the rectangle from (10, 10), rounded to (0, 0), to (1000, 2000).
@@ -326,6 +331,8 @@ class GesturesTest : public QObject {
     QCOMPARE(r.g.store.persons.at(1).Y, 800.0);
     QCOMPARE(r.g.store.persons.at(2).X, 1500.0);  // outside
     QCOMPARE(r.g.store.persons.at(3).X, 285.0);   // box touches the edge
+    QCOMPARE(r.g.store.persons.at(4).X, 495.0);   // near the edge, still inside
+    QCOMPARE(r.g.store.persons.at(4).Y, 1300.0);
     QCOMPARE(r.g.store.partnerships.at(1).X1.toDouble(), 700.0);
     QCOMPARE(r.g.store.partnerships.at(1).X2.toDouble(), 1500.0);
     QCOMPARE(r.g.store.lines.at(1).Points.first(), QPoint(200, 2290));
@@ -339,6 +346,23 @@ class GesturesTest : public QObject {
     QCOMPARE(r.g.PartnershipCount(), 0);
     QCOMPARE(r.g.LineCount(), 0);
     QCOMPARE(r.e.sel.FocusKind, QStringLiteral("Kein"));
+  }
+
+  // The rubber band shows as soon as the pointer is 120 units away in either
+  // direction; a side of 30 units or less keeps the size set at the press.
+  void flatAndNarrowRubberBands() {
+    for (const auto& [dx, dy, w, h] : {std::tuple{500.0, 20.0, 500.0, 15.0},
+                                       std::tuple{20.0, 500.0, 15.0, 500.0},
+                                       std::tuple{-500.0, 40.0, 500.0, 40.0}}) {
+      Rig r(true, 100);
+      r.c.Form_MouseDown(kLeftButton, 0, 5000, 5000);
+      QCOMPARE(r.e.sel.FocusKind, QStringLiteral("Auswahl"));
+      r.c.Form_MouseMove(kLeftButton, 0, 5000 + dx, 5000 + dy);
+      QVERIFY(r.e.markers.PersonSymbol.visible);
+      QCOMPARE(r.e.markers.PersonSymbol.rect, QRectF(std::min(5000.0, 5000 + dx), 5000, w, h));
+      r.c.Form_MouseUp(kLeftButton, 0, 5000 + dx, 5000 + dy);
+      QCOMPARE(r.e.sel.FocusKind, QStringLiteral("Auswahl2"));
+    }
   }
 
   void anchorDrags() {

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "document/helpers.h"
 #include "editing_fixtures.h"
 #include "interaction/gestures.h"
 #include "interaction/hit_tests.h"
@@ -63,6 +64,42 @@ class HitTestTest : public QObject {
     g.layout.CommentDisplay = 1;
     c.Form_MouseDown(kLeftButton, 0, 100, 100);
     QCOMPARE(e.sel.FocusKind, QStringLiteral("Person"));
+  }
+
+  void overlappingCommentsTopmostWins() {
+    Genogram g;
+    for (int i = 0; i < 2; ++i) {
+      g.CurrentComment.X = Variant::real(i * 300);
+      g.CurrentComment.Y = Variant::real(0);
+      g.CurrentComment.Text = QStringLiteral("Kommentar %1").arg(i + 1);
+      g.CurrentComment.Font = g.layout.TitleFont;
+      g.TextÜbertragen(i + 1);
+      g.store.comments.at(i + 1).Width = Variant::single(500);
+      g.store.comments.at(i + 1).Height = Variant::single(300);
+    }
+    QCOMPARE(TextFinden(g, 400, 100), 2);  // in both: the later one is drawn on top
+    QCOMPARE(TextFinden(g, 100, 100), 1);
+    QCOMPARE(TextFinden(g, 700, 100), 2);
+  }
+
+  // The children anchor of a couple without children is no target: a press
+  // exactly on it starts a selection; once a child hangs there it is one.
+  void childlessAnchorIsNoTarget() {
+    Genogram g;
+    g.layout.PartnerLineBelow = kFalse;  // no line runs through the anchor
+    Editing e(g);
+    const PersonRecord a = addPerson(e, 0, 0), b = addPerson(e, 2000, 0, 2);
+    marry(e, a, b);
+    PartnershipRecord& p = g.store.partnerships.at(1);
+    p.AnchorX = Variant::real(1000);
+    p.AnchorY = Variant::real(3000);  // away from every line and symbol
+    CanvasGestures gs(e);
+    gs.Form_MouseDown(kLeftButton, 0, 1000, 3000);
+    QCOMPARE(e.sel.FocusKind, QStringLiteral("Auswahl"));
+    gs.Form_MouseUp(kLeftButton, 0, 1000, 3000);
+    p.ChildCounts = Variant::string(childCountsText(0, 1));
+    gs.Form_MouseDown(kLeftButton, 0, 1000, 3000);
+    QCOMPARE(e.sel.FocusKind, QStringLiteral("Knoten"));
   }
 
   void partnershipsBelowTheSymbols() {

@@ -101,10 +101,19 @@ class PartnershipRenderTest : public QObject {
     QVERIFY(f.s.ops.isEmpty());
   }
 
+  void twinForkWithoutParents_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("monozygotic") << "N2" << true;
+    QTest::newRow("dizygotic") << "N1" << false;
+    QTest::newRow("partners and twins") << "E1" << false;
+  }
   void twinForkWithoutParents() {
+    QFETCH(QString, kind);
+    QFETCH(bool, bar);
     RenderFixture f;
     f.g.layout.ShowPartnershipDates = 0;
-    PartnershipRecord p = couple(-600, 3000, 600, 3000, "N2");
+    PartnershipRecord p = couple(-600, 3000, 600, 3000, kind);
     RenderContext c = f.context();
     drawPartnership(c, p);
     const auto lines = linesOf(f.s);
@@ -113,8 +122,8 @@ class PartnershipRenderTest : public QObject {
     QVERIFY(hasLine(lines, {-600, 2700}, {0, apex}));
     QVERIFY(hasLine(lines, {600, 2700}, {0, apex}));
     // Monozygotic: a bar between the midpoints of the twin lines.
-    QVERIFY(hasLine(lines, {-300, (2700 + apex) / 2}, {300, (2700 + apex) / 2}));
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(hasLine(lines, {-300, (2700 + apex) / 2}, {300, (2700 + apex) / 2}), bar);
+    if (kind.startsWith('N')) QCOMPARE(lines.size(), bar ? 3 : 2);
   }
 
   void twinForkUnderFosterParents() {
@@ -597,6 +606,52 @@ class SceneTest : public QObject {
     h.g.layout.ArrowMode = 0;
     Zeichnen(h.g, h.v, h.s);
     QVERIFY(!lineColours(h.s).contains(arrow));
+  }
+
+  // Bit 1 shows the comments of child lines, bit 2 the free comments; each
+  // on its own.
+  void commentDisplayBits_data() {
+    QTest::addColumn<int>("display");
+    for (int d = 0; d < 4; ++d) QTest::newRow(qPrintable(QString::number(d))) << d;
+  }
+  void commentDisplayBits() {
+    QFETCH(int, display);
+    RenderFixture f;
+    family(f);
+    f.g.store.parenthoods.at(1).Comment = QStringLiteral("Pflegekind");
+    f.g.layout.CommentDisplay = quint8(display);
+    Zeichnen(f.g, f.v, f.s);
+    const QStringList texts = f.s.printedTexts();
+    QCOMPARE(texts.contains(QStringLiteral("Pflegekind")), bool(display & 1));
+    QCOMPARE(texts.contains(QStringLiteral("nach Köln")), bool(display & 2));
+  }
+
+  // Pictures come only with persons shown: a filtered-out person's picture
+  // is neither drawn on the window nor exported.
+  void picturesOfDimmedPersons() {
+    for (const bool window : {true, false}) {
+      RenderFixture f;
+      family(f);
+      f.g.layout.PictureMode = 1;
+      for (int slot : {1, 2}) {
+        PersonRecord& p = f.g.store.persons.at(slot);
+        p.Picture = QStringLiteral("/gone/foto%1.jpg").arg(slot);
+        p.PicturePlacement = 2;
+        p.PictureWidth = 900;
+        p.PictureHeight = 900;
+        p.ShowPicture = 1;
+      }
+      f.g.store.persons.at(1).Dimmed = Variant::integer(-1);
+      if (window)
+        Zeichnen(f.g, f.v, f.s);
+      else
+        draw(f.g, f.v, f.s);
+      QVector<QRectF> pictures;
+      for (const auto& op : f.s.ofKind(RecordingSurface::BoxOp))
+        if (op.fill == qint32(0xE0E0E0)) pictures << QRectF(op.points[0], op.points[1]);
+      QCOMPARE(pictures.size(), 1);
+      QVERIFY(pictures[0].left() > f.g.store.persons.at(2).X);  // the shown person's, right of it
+    }
   }
 
   void sheetsOnlyWithPrinter() {

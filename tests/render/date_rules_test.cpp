@@ -93,6 +93,8 @@ class DateRulesTest : public QObject {
     QTest::newRow("month name") << "März 1950" << "" << QDate(2000, 6, 1) << 50;
     QTest::newRow("month/year") << "03/1950" << "" << QDate(2000, 6, 1) << 50;
     QTest::newRow("died month.year") << "12.03.1950" << "06.1990" << QDate(2005, 1, 1) << 40;
+    QTest::newRow("death date later than reference ignored")
+        << "12.03.1950" << "01.03.2010" << QDate(2000, 6, 1) << 50;
   }
   void age() {
     QFETCH(QString, born);

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 #include "render_fixture.h"
 #include "test_registry.h"
@@ -244,11 +245,14 @@ class PersonSymbolTest : public QObject {
   }
 
   void culling() {
-    // Visible area x from -10000 to 10000; margin 1200 s.
-    for (const auto& [x, drawn] : {std::pair{11200.0, true}, std::pair{11201.0, false},
-                                   std::pair{-11200.0, true}, std::pair{-11300.0, false}}) {
+    // Visible area x from -10000 to 10000, y from -2000 to 13000; margin 1200 s.
+    for (const auto& [x, y, drawn] :
+         {std::tuple{11200.0, 0.0, true}, std::tuple{11201.0, 0.0, false},
+          std::tuple{-11200.0, 0.0, true}, std::tuple{-11300.0, 0.0, false},
+          std::tuple{0.0, -3200.0, true}, std::tuple{0.0, -3201.0, false},
+          std::tuple{0.0, 14200.0, true}, std::tuple{0.0, 14300.0, false}}) {
       RenderFixture f;
-      PersonRecord p = f.person(x, 0, 1);
+      PersonRecord p = f.person(x, y, 1);
       p.Surname = QStringLiteral("Name");
       RenderContext c = f.context();
       drawPersonSymbolAndLabels(c, 0, p);
