@@ -14,6 +14,8 @@
         kinscribe --dump DATEI            Dokument als JSON ausgeben
         kinscribe --convert EIN AUS        in die aktuelle Version umwandeln
         kinscribe --export AUS EIN         Zeichnung als .png, .pdf oder .svg ausgeben
+        kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]
+                                           Blätter drucken (Voreinstellung: die mit Personen)
         kinscribe --lang de|en             Sprache der Meldungen
         kinscribe --help | --version
 </source>
@@ -21,6 +23,8 @@
         kinscribe --dump FILE             print the document as JSON
         kinscribe --convert IN OUT         convert to the current version
         kinscribe --export OUT IN          render the drawing as .png, .pdf or .svg
+        kinscribe --print FILE [--printer NAME] [--sheets 1,2,…]
+                                           print sheets (by default those with persons)
         kinscribe --lang de|en             language of the messages
         kinscribe --help | --version
 </translation>
@@ -44,6 +48,26 @@
         <location filename="../src/render/export.cpp" line="188"/>
         <source>Unbekanntes Ausgabeformat: %1</source>
         <translation>Unknown output format: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]</source>
+        <translation>Usage: kinscribe --print FILE [--printer NAME] [--sheets 1,2,…]</translation>
+    </message>
+    <message>
+        <source>Es ist kein Drucker installiert.</source>
+        <translation>No printer is installed.</translation>
+    </message>
+    <message>
+        <source>Den Drucker &quot;%1&quot; gibt es nicht.</source>
+        <translation>There is no printer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Kein Blatt enthält eine Person; es wurde nichts gedruckt.</source>
+        <translation>No sheet holds a person; nothing was printed.</translation>
+    </message>
+    <message>
+        <source>%1 Seite(n) an den Drucker &quot;%2&quot; gesendet.</source>
+        <translation>%1 page(s) sent to the printer &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1047,9 +1071,17 @@
         <source>&amp;Info</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>Seitenansicht...</source>
+        <translation>Print Pre&amp;view...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
+    <message>
+        <source>Die Objekte in der Zwischenablage sind beschädigt und wurden nicht eingefügt.</source>
+        <translation>The objects on the clipboard are damaged and were not inserted.</translation>
+    </message>
     <message>
         <location filename="../src/document/editing.cpp" line="412"/>
         <location filename="../src/strings/string_table.cpp" line="179"/>
@@ -1675,12 +1707,12 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="255"/>
         <source>Name:</source>
-        <translation>Name:</translation>
+        <translation>Surname:</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="256"/>
         <source>Vorname:</source>
-        <translation>First Name:</translation>
+        <translation>First Names:</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="257"/>
@@ -1700,32 +1732,40 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="260"/>
         <source>geb.:</source>
-        <translation>born:</translation>
+        <translation>Born:</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="261"/>
         <source>gest.:</source>
-        <translation>died:</translation>
+        <translation>Died:</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="262"/>
         <source>männlich</source>
-        <translation>male</translation>
+        <translation>Male</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="263"/>
         <source>weiblich</source>
-        <translation>female</translation>
+        <translation>Female</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="264"/>
         <source>(kein Symbol)</source>
-        <translation>(no symbol)</translation>
+        <translation>(No Symbol)</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="265"/>
         <source>Kreuz</source>
-        <translation>Cross</translation>
+        <translation>(Crossed Out)</translation>
+    </message>
+    <message>
+        <source>Daten zu Personen</source>
+        <translation>Personal Properties</translation>
+    </message>
+    <message>
+        <source>Dreieck</source>
+        <translation>Unborn Child (Triangle)</translation>
     </message>
 </context>
 <context>
@@ -1997,6 +2037,44 @@
         <location filename="../src/strings/string_table.cpp" line="39"/>
         <source>Sechs Seiten</source>
         <translation>Six Pages</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Der Druckauftrag an den Drucker &quot;%1&quot; ist fehlgeschlagen und wurde abgebrochen.</source>
+        <translation>The print job for the printer &quot;%1&quot; failed and was cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Drucker nimmt keinen Auftrag an.</source>
+        <translation>The printer does not accept the job.</translation>
+    </message>
+    <message>
+        <source>Eine neue Seite war nicht möglich.</source>
+        <translation>A new page could not be started.</translation>
+    </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Print Preview</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Es werden alle Blätter gedruckt, die in der Ansicht weiß erscheinen. Mit Hilfe der Maus können gezielt einzelne Blätter zum Ausdruck markiert werden.</source>
+        <translation>Click on pages you would like to print!</translation>
+    </message>
+    <message>
+        <source>Hier klicken um auszuwählen!</source>
+        <translation>Click to select!</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -128,6 +128,15 @@ void Canvas::resetView() {
   rescale();
 }
 
+void Canvas::restoreScrollValues(int horizontal, int vertical) {
+  view_.ScrollGuard = false;
+  view_.HScroll.Value = horizontal;
+  view_.VScroll.Value = vertical;
+  applyScrollBars();
+  view_.ScrollGuard = true;
+  rescale();
+}
+
 void Canvas::MAZentrieren_Click() {
   resetView();
   emit focusClearRequested();

@@ -31,6 +31,9 @@ class Canvas : public QWidget {
   void rescale();
   // Rescale, centre the horizontal bar, top of the vertical one, rescale again.
   void resetView();
+  // Puts both scroll bars back to values taken earlier (with the scroll
+  // guard off), then rescales.
+  void restoreScrollValues(int horizontal, int vertical);
   // "&Zentrieren": centre, clear the focus, redraw.
   void MAZentrieren_Click();
   // "Z&oom...": the zoom dialog; a new zoom rescales, redraws and marks the

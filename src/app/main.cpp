@@ -13,9 +13,23 @@
 #include <unistd.h>
 
 #include "app/main_window.h"
+#include "output/print_cli.h"
 #endif
 
 namespace {
+
+#ifndef KINSCRIBE_NO_GUI
+// Printing needs the widgets' print support but no display.
+int runPrint(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Kinscribe"));
+  setLanguage(Language::German);
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  return runPrintCommand(app.arguments().mid(1), out, err);
+}
+#endif
 
 int runCommandLine(int argc, char** argv) {
   // The scripting options need no display.
@@ -57,6 +71,10 @@ int main(int argc, char** argv) {
   bool tool = false;
   for (int i = 1; i < argc; ++i)
     if (argv[i][0] == '-' && argv[i][1] == '-') tool = true;
+#ifndef KINSCRIBE_NO_GUI
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--print") == 0) return runPrint(argc, argv);
+#endif
   if (tool) return runCommandLine(argc, argv);
 
 #ifdef KINSCRIBE_NO_GUI

@@ -17,6 +17,8 @@
 #include "app/about_box.h"
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
+#include "app/drawing_command_wiring.h"
+#include "app/print_commands.h"
 #include "app/toolbar_icons.h"
 #include "app/view_commands.h"
 #include "dialogs/language_dialog.h"
@@ -46,6 +48,7 @@ const MenuText kMenuTexts[] = {
     {"MDEMetafile", QT_TRANSLATE_NOOP("Menu", "&Metafile (Grafik)...")},
     {"MDDrucken", QT_TRANSLATE_NOOP("Menu", "&Drucken...")},
     {"MDDatenZuPersonenDrucken", QT_TRANSLATE_NOOP("Menu", "&Daten zu Personen drucken")},
+    {"MDSeitenansicht", QT_TRANSLATE_NOOP("Menu", "Seitenansicht...")},
     {"MDSeiteAusrichten", QT_TRANSLATE_NOOP("Menu", "&Seite ausrichten")},
     {"MDSHochformat", QT_TRANSLATE_NOOP("Menu", "&Hochformat")},
     {"MDSQuerformat", QT_TRANSLATE_NOOP("Menu", "&Querformat")},
@@ -139,7 +142,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The four print items: disabled for good when no printer is installed.
 const char* const kPrintItems[] = {"MDDrucken", "MDDatenZuPersonenDrucken", "MDDruckerEinrichten",
-                                   "MDSeiteAusrichten"};
+                                   "MDSeiteAusrichten", "MDSeitenansicht"};
 
 // Arrow modes in menu order, then picture modes.
 const char* const kArrowItems[] = {"MABPfeileAnzeigen", "MABAbgeblendet",
@@ -178,6 +181,7 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   g_.setPrompts(prompts_);
   g_.programFolder = options_.programFolder.isEmpty() ? programFolder() : options_.programFolder;
   commands_ = std::make_unique<DocumentCommands>(g_, *prompts_, *settings_, this);
+  printer_ = std::make_unique<PrinterChoice>(printerCatalog(options_.printerInstalled));
 
   setWindowTitle(DocumentCommands::designCaption());
   setWindowIcon(programIcon());
@@ -192,6 +196,8 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   // Mouse gestures, focus markers and the edit commands on the canvas.
   new CanvasEditing(*this);
   connectViewCommands(*this);
+  drawing_ = &installDrawingCommands(*this);
+  installPrintCommands(*this);
   StringsEinlesen();
 }
 
@@ -238,6 +244,7 @@ void frmMain::buildMenus() {
   d->addSeparator();
   addItem(d, u("MDDrucken"), QKeySequence(Qt::Key_F5));
   addItem(d, u("MDDatenZuPersonenDrucken"));
+  addItem(d, u("MDSeitenansicht"));
   d->addSeparator();
   QMenu* page = addMenu(d, u("MDSeiteAusrichten"));
   addItem(page, u("MDSHochformat"))->setCheckable(true);
@@ -358,20 +365,7 @@ void frmMain::connectOwnCommands() {
   setCommand(u("Öffnen"), [c] { c->MDÖffnen_Click(); });
   setCommand(u("Speichern"), [c] { c->MDSpeichern_Click(); });
 
-  setCommand(u("MDSHochformat"), [this] {
-    // Portrait clears the focus before the view is rescaled.
-    if (auto* editing = findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
-    SeiteAusrichten(1);
-  });
-  setCommand(u("MDSQuerformat"), [this] { SeiteAusrichten(2); });
-  for (int i = 0; i < 4; ++i)
-    setCommand(u(kArrowItems[i]), [this, i] { setArrowMode(kArrowModes[i]); });
-  for (int i = 0; i < 3; ++i)
-    setCommand(u(kPictureItems[i]), [this, i] { setPictureMode(kPictureModes[i]); });
-  setCommand(u("MAHinweis"), [this] { MAHinweis_Click(); });
-  setCommand(u("Raster"), [this] { toggleSnapToGrid(); });
-  setCommand(u("Unterhalb"), [this] { setPartnerLineBelow(true); });
-  setCommand(u("Zwischen"), [this] { setPartnerLineBelow(false); });
+  // Page orientation, display modes, grid and line placement: installDrawingCommands.
 
   // The view and the title block live in the canvas.
   setCommand(u("MAZentrieren"), [this] { canvas_->MAZentrieren_Click(); });
@@ -389,7 +383,6 @@ void frmMain::connectOwnCommands() {
   });
 
   setCommand(u("MOEinstellungenSpeichern"), [this] { layoutSpeichern(g_); });
-  setCommand(u("MOEinstellugenWiederherstellen"), [this] { layoutWiederherstellen(g_); });
   setCommand(u("MOPasswort"), [this] { MOPasswort_Click(); });
   setCommand(u("MOSprache"), [this] { MOSprache_Click(); });
   setCommand(u("mnuOptionenVerzeichnis"), [c] { c->mnuOptionenVerzeichnis_Click(); });
@@ -475,9 +468,7 @@ void frmMain::sizeWindow() {
 }
 
 bool frmMain::detectPrinter() {
-  const bool installed = options_.printerInstalled.has_value()
-                             ? *options_.printerInstalled
-                             : !QPrinterInfo::availablePrinterNames().isEmpty();
+  const bool installed = printer_->refresh();
   for (const char* name : kPrintItems) setItemAllowed(u(name), installed);
   // The toolbar's print button runs the same command.
   setItemAllowed(u("Drucken"), installed);
@@ -492,20 +483,8 @@ void frmMain::applyPrinterPage() {
     canvas_->setPrinterPage(false);
     return;
   }
-  double width = 11909, height = 16834;
-  if (!options_.printerInstalled.has_value()) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-      const QSizeF points = info.defaultPageSize().size(QPageSize::Point);
-      if (points.width() > 0 && points.height() > 0) {
-        width = points.width() * 20;
-        height = points.height() * 20;
-      }
-    }
-  }
-  // Portrait sheets stand upright; landscape ones lie on their side.
-  if ((g_.layout.Orientation == 2) != (width > height)) std::swap(width, height);
-  canvas_->setPrinterPage(true, width, height);
+  const QSizeF page = printer_->pageTwips();
+  canvas_->setPrinterPage(true, page.width(), page.height());
 }
 
 void frmMain::showWindow() {
@@ -537,6 +516,7 @@ void frmMain::layoutApplied() {
   actions_.value(u("MAHinweis"))->setChecked(l.ShowHint != 0);
   actions_.value(u("MDSHochformat"))->setChecked(l.Orientation == 1);
   actions_.value(u("MDSQuerformat"))->setChecked(l.Orientation == 2);
+  printer_->setOrientation(l.Orientation);
   applyPrinterPage();
   const int arrow = (l.ArrowMode <= 3) ? l.ArrowMode : 2;
   for (int i = 0; i < 4; ++i) actions_.value(u(kArrowItems[i]))->setChecked(kArrowModes[i] == arrow);
@@ -597,51 +577,10 @@ void frmMain::MHHandbuch_Click() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
 }
 
-void frmMain::SeiteAusrichten(int orientation) {
-  g_.layout.Orientation = quint8(orientation);
-  actions_.value(u("MDSHochformat"))->setChecked(orientation == 1);
-  actions_.value(u("MDSQuerformat"))->setChecked(orientation == 2);
-  applyPrinterPage();
-  viewRescaled();
-  redraw();
-}
-
-void frmMain::setArrowMode(int mode) {
-  const bool changed = g_.layout.ArrowMode != mode;
-  g_.layout.ArrowMode = quint8(mode);
-  for (int i = 0; i < 4; ++i) actions_.value(u(kArrowItems[i]))->setChecked(kArrowModes[i] == mode);
-  if (changed) redraw();
-}
-
-void frmMain::setPictureMode(int mode) {
-  const bool changed = g_.layout.PictureMode != mode;
-  g_.layout.PictureMode = quint8(mode);
-  checkPictureMode(mode);
-  if (changed) redraw();
-}
-
 void frmMain::checkPictureMode(int mode) {
   // Modes other than 0 and 1 show the pictures.
   const int shown = (mode == 0 || mode == 1) ? mode : 2;
   for (int i = 0; i < 3; ++i) actions_.value(u(kPictureItems[i]))->setChecked(kPictureModes[i] == shown);
-}
-
-void frmMain::MAHinweis_Click() {
-  g_.layout.ShowHint = g_.layout.ShowHint != 0 ? kFalse : kTrue;
-  actions_.value(u("MAHinweis"))->setChecked(g_.layout.ShowHint != 0);
-  redraw();
-}
-
-void frmMain::toggleSnapToGrid() {
-  g_.layout.SnapToGrid = g_.layout.SnapToGrid != 0 ? kFalse : kTrue;
-  buttons_.value(u("Raster"))->setChecked(g_.layout.SnapToGrid != 0);
-}
-
-void frmMain::setPartnerLineBelow(bool below) {
-  g_.layout.PartnerLineBelow = below ? kTrue : kFalse;
-  buttons_.value(u("Unterhalb"))->setChecked(below);
-  buttons_.value(u("Zwischen"))->setChecked(!below);
-  redraw();
 }
 
 // ---------------------------------------------------------------- closing

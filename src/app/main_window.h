@@ -11,8 +11,10 @@
 
 #include "commands/document_commands.h"
 #include "document/genogram.h"
+#include "output/printer_choice.h"
 
 class Canvas;
+class DrawingCommands;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -49,6 +51,12 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   SettingsStore& settings() { return *settings_; }
   Prompts& prompts() { return *prompts_; }
   Canvas* canvas() const { return canvas_; }
+  // The window-free menu and toolbar commands on the drawing.
+  DrawingCommands& drawingCommands() const { return *drawing_; }
+  // The printer the print commands use (page setup changes it).
+  PrinterChoice& printer() { return *printer_; }
+  // The sheets of the canvas take the printer's paper in its orientation.
+  void applyPrinterPage();
 
   // Menu items by name ("MDNeu", "MBTitel", …, "mnuDateiListe1" … "6") and
   // toolbar buttons by key ("Neu", …, "Dicke").
@@ -63,6 +71,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   // whether the command exists.
   void setItemAllowed(const QString& name, bool allowed);
   bool itemAllowed(const QString& name) const { return !disallowed_.contains(name); }
+  bool hasCommand(const QString& name) const { return handlers_.contains(name); }
 
   // StringsEinlesen: menu captions and toolbar tooltips in the current
   // language, and the help file of that language.
@@ -95,13 +104,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   void MOSprache_Click();
   void MHInfo_Click();
   void MHHandbuch_Click();
-  void SeiteAusrichten(int orientation);
-  void setArrowMode(int mode);
-  void setPictureMode(int mode);
   void checkPictureMode(int mode);
-  void MAHinweis_Click();
-  void toggleSnapToGrid();
-  void setPartnerLineBelow(bool below);
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -113,8 +116,6 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   QMenu* addMenu(QMenu* parent, const QString& name);
   void updateEnabled(const QString& name);
   void rebuildRecentFiles();
-  // The sheets of the canvas take the printer's paper in the layout's orientation.
-  void applyPrinterPage();
   void connectOwnCommands();
 
   Options options_;
@@ -125,6 +126,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   Genogram g_;
   std::unique_ptr<DocumentCommands> commands_;
   Canvas* canvas_ = nullptr;
+  DrawingCommands* drawing_ = nullptr;
   QToolBar* toolbar_ = nullptr;
   QHash<QString, QAction*> actions_;
   QHash<QString, QAction*> buttons_;
@@ -134,5 +136,6 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   QAction* recentSeparator_ = nullptr;
   bool closing_ = false;
   bool printerInstalled_ = false;
+  std::unique_ptr<PrinterChoice> printer_;
   QString helpFile_;
 };

@@ -32,6 +32,8 @@ QString usage() {
       "        kinscribe --dump DATEI            Dokument als JSON ausgeben\n"
       "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln\n"
       "        kinscribe --export AUS EIN         Zeichnung als .png, .pdf oder .svg ausgeben\n"
+      "        kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]\n"
+      "                                           Blätter drucken (Voreinstellung: die mit Personen)\n"
       "        kinscribe --lang de|en             Sprache der Meldungen\n"
       "        kinscribe --help | --version\n");
 }

@@ -3,6 +3,7 @@
 // seam: the editor shows real dialogs, tests answer from a script.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 enum class PromptIcon { None, Information, Warning, Error, Question };
 enum class PromptButtons { Ok, YesNo, YesNoCancel, OkCancel };
@@ -28,6 +29,8 @@ class Prompts {
   virtual QString saveFile(const QString& caption, const QString& filter,
                            const QString& proposal) = 0;
   virtual QString chooseFolder(const QString& caption, const QString& start) = 0;
+  // The colour dialog preset with `initial` (0x00BBGGRR); nothing when cancelled.
+  virtual std::optional<qint32> chooseColor(qint32 initial) { return std::nullopt; }
 };
 
 // Answers nothing and shows nothing: for command-line runs that report

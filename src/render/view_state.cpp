@@ -62,7 +62,8 @@ bool parseZoomInput(const QString& textIn, Variant* setting, bool* empty) {
   bool ok = false;
   double p = text.toDouble(&ok);
   if (!ok) p = QString(text).replace(',', '.').toDouble(&ok);
-  if (!ok || p < 5 || p > 200) return false;
+  // Written so that "nan", which reads as a number, is refused as well.
+  if (!ok || !(p >= 5 && p <= 200)) return false;
   *setting = Variant::real(p / 120);
   return true;
 }

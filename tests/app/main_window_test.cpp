@@ -207,7 +207,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(de.w->genogram().layout.PartnerLineBelow, kFalse);
     de.w->toolButton(QStringLiteral("Raster"))->trigger();
     QCOMPARE(de.w->genogram().layout.SnapToGrid, kFalse);
-    QVERIFY(!de.w->genogram().Modified);
+    // Both are kept in the document's layout: the next save writes them.
+    QVERIFY(de.w->genogram().Modified);
 
     Window en(QStringLiteral("Englisch"));
     QVERIFY(en.w->start({}));
@@ -227,7 +228,7 @@ class MainWindowTest : public QObject {
     Window de(QStringLiteral("Deutsch"));
     QVERIFY(de.w->start({}));
     QStringList file = {"MDNeu", "MDÖffnen", "MDSpeichern", "MDSpeichernUnter", "-", "MDExportieren", "-",
-                        "MDDrucken", "MDDatenZuPersonenDrucken", "-", "MDSeiteAusrichten",
+                        "MDDrucken", "MDDatenZuPersonenDrucken", "MDSeitenansicht", "-", "MDSeiteAusrichten",
                         "MDDruckerEinrichten", "mnuDateiListe0"};
     for (int i = 1; i <= 6; ++i) file << QStringLiteral("mnuDateiListe%1").arg(i);
     file << "-" << "MDBeenden";
@@ -311,7 +312,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!de.a("MAHinweis")->isChecked());
     QVERIFY(!de.a("MOFilter")->isChecked());
 
-    // The display modes move their check marks and never set Modified.
+    // The display modes move their check marks; they travel with the
+    // document, so they mark it changed.
     de.a("MABPfeileNichtBeziehungen")->trigger();
     QCOMPARE(int(de.w->genogram().layout.ArrowMode), 3);
     QVERIFY(de.a("MABPfeileNichtBeziehungen")->isChecked());
@@ -324,7 +326,7 @@ class MainWindowTest : public QObject {
     QVERIFY(de.a("MAHinweis")->isChecked());
     de.a("MAHinweis")->trigger();
     QVERIFY(!de.a("MAHinweis")->isChecked());
-    QVERIFY(!de.w->genogram().Modified);
+    QVERIFY(de.w->genogram().Modified);
   }
 
   void firstStartAsksForLanguage() {

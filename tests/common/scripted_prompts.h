@@ -30,6 +30,8 @@ class ScriptedPrompts : public Prompts {
   QStringList inputs;           // answers of input boxes; cancel when empty
   QStringList files;            // answers of file and folder dialogs; cancel when empty
   QStringList fileDialogs;      // "open|caption|filter|dir" records
+  QList<std::optional<qint32>> colors;  // answers of colour dialogs; cancel when empty
+  QList<qint32> colorsOffered;          // the colours the colour dialogs opened with
 
   PromptAnswer message(const PromptMessage& m) override {
     asked.append(m);
@@ -52,6 +54,10 @@ class ScriptedPrompts : public Prompts {
   QString saveFile(const QString& caption, const QString& filter, const QString& proposal) override {
     fileDialogs.append(QStringLiteral("save|%1|%2|%3").arg(caption, filter, proposal));
     return files.isEmpty() ? QString() : files.takeFirst();
+  }
+  std::optional<qint32> chooseColor(qint32 initial) override {
+    colorsOffered.append(initial);
+    return colors.isEmpty() ? std::nullopt : colors.takeFirst();
   }
   QString chooseFolder(const QString& caption, const QString& start) override {
     fileDialogs.append(QStringLiteral("folder|%1|%2").arg(caption, start));

@@ -47,6 +47,9 @@ class ViewGeometryTest : public QObject {
     QTest::newRow("200") << "200" << true << "" << 200.0 / 120;
     QTest::newRow("keyword") << "Drei Seiten" << true << "Drei Seiten" << 0.0;
     QTest::newRow("word") << "gross" << false << "" << 0.0;
+    QTest::newRow("not a number") << "nan" << false << "" << 0.0;
+    QTest::newRow("negative") << "-50" << false << "" << 0.0;
+    QTest::newRow("huge") << "1e400" << false << "" << 0.0;
   }
   void zoomDialogInput() {
     QFETCH(QString, text);

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_prompts.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -142,4 +143,11 @@ QString QtPrompts::saveFile(const QString& caption, const QString& filter,
 QString QtPrompts::chooseFolder(const QString& caption, const QString& start) {
   return QFileDialog::getExistingDirectory(parent_, caption, start,
                                            QFileDialog::ShowDirsOnly);
+}
+
+std::optional<qint32> QtPrompts::chooseColor(qint32 initial) {
+  const QColor start(initial & 0xFF, (initial >> 8) & 0xFF, (initial >> 16) & 0xFF);
+  const QColor c = QColorDialog::getColor(start, parent_);
+  if (!c.isValid()) return std::nullopt;
+  return qint32(c.red() | (c.green() << 8) | (c.blue() << 16));
 }

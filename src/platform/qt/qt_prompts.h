@@ -17,6 +17,7 @@ class QtPrompts : public Prompts {
   QString openFile(const QString& caption, const QString& filter, const QString& dir) override;
   QString saveFile(const QString& caption, const QString& filter, const QString& proposal) override;
   QString chooseFolder(const QString& caption, const QString& start) override;
+  std::optional<qint32> chooseColor(qint32 initial) override;
 
   // "Description|pattern|Description|pattern" as name filters of a file
   // dialog. "*.*" means every file here, names without a dot included.

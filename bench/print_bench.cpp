@@ -1,0 +1,81 @@
+// Printing: one sheet of a generated genogram onto an in-process PDF printer
+// (the sheet with the most persons), and the person data listing of the
+// whole document, for 2,000 and 32,000 persons.
+#ifdef KINSCRIBE_BENCH_PRINT
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+#include "document/genogram.h"
+#include "genogram_generator.h"
+#include "output/person_listing.h"
+#include "output/printing.h"
+#include "render/scene.h"
+#include "render/view_state.h"
+
+namespace {
+
+Genogram& generated(int persons) {
+  static std::map<int, std::unique_ptr<Genogram>> cache;
+  auto& g = cache[persons];
+  if (!g) {
+    g = std::make_unique<Genogram>();
+    generateGenogram(*g, persons, 42);
+  }
+  return *g;
+}
+
+void pdfPrinter(QPrinter& p, const QString& path) {
+  p.setResolution(600);
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setOutputFileName(path);
+  p.setPageSize(QPageSize(QPageSize::A4));
+  p.setPageOrientation(QPageLayout::Portrait);
+}
+
+void BM_PrintSheet(benchmark::State& state) {
+  Genogram& g = generated(int(state.range(0)));
+  g.ZoomSetting = Variant::string(QStringLiteral("Sechs Seiten"));
+  ViewState v;
+  v.PrinterInstalled = true;
+  AnsichtSkalieren(g, v, WindowMetrics{});
+  const SheetGeometry sg = sheetGeometry(v, g.SymbolScale.toDouble());
+  int counts[7] = {};
+  for (const PersonRecord& p : g.store.persons) ++counts[sheetOfPoint(p.X, p.Y, sg.Pw, sg.Ph)];
+  int sheet = 1;
+  for (int n = 2; n <= 6; ++n)
+    if (counts[n] > counts[sheet]) sheet = n;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    pdfPrinter(printer, path);
+    QPainter painter(&printer);
+    printSheet(g, v, painter, printer, sheet, true);
+    painter.end();
+  }
+  state.counters["persons"] = g.PersonCount();
+  state.counters["persons_on_sheet"] = counts[sheet];
+}
+
+void BM_PersonListing(benchmark::State& state) {
+  Genogram& g = generated(int(state.range(0)));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("listing.pdf"));
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    pdfPrinter(printer, path);
+    InfosDrucken(g, printer, QStringLiteral("Kinscribe - BENCH.KNS"), nullptr);
+  }
+  state.counters["persons"] = g.PersonCount();
+}
+
+}  // namespace
+
+BENCHMARK(BM_PrintSheet)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PersonListing)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif

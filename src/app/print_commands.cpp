@@ -1,0 +1,196 @@
+#include "app/print_commands.h"
+
+#include "commands/drawing_commands.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+
+#include "app/canvas.h"
+#include "app/canvas_editing.h"
+#include "app/main_window.h"
+#include "dialogs/print_dialogs.h"
+#include "output/person_listing.h"
+#include "platform/prompts.h"
+#include "render/view_state.h"
+
+PrinterCatalog printerCatalog(std::optional<bool> forcedInstalled) {
+  if (!forcedInstalled.has_value()) return PrinterCatalog::system();
+  const bool installed = *forcedInstalled;
+  PrinterCatalog c;
+  c.printerNames = [installed] {
+    return installed ? QStringList{QStringLiteral("Drucker")} : QStringList{};
+  };
+  c.defaultPrinter = [installed] { return installed ? QStringLiteral("Drucker") : QString(); };
+  c.papers = [](const QString&) {
+    return QVector<PaperEntry>{{QStringLiteral("A4"), 9, QPageSize(QPageSize::A4)},
+                               {QStringLiteral("Letter"), 1, QPageSize(QPageSize::Letter)}};
+  };
+  c.defaultPaper = [](const QString&) { return QPageSize(QPageSize::A4); };
+  return c;
+}
+
+struct PrintCommands::SixSheetView {
+  explicit SixSheetView(frmMain& w)
+      : w(w), zoom(w.genogram().ZoomSetting), h(w.canvas()->view().HScroll.Value),
+        v(w.canvas()->view().VScroll.Value) {
+    w.genogram().ZoomSetting = Variant::string(QStringLiteral("Sechs Seiten"));
+    w.canvas()->rescale();
+  }
+  ~SixSheetView() {
+    w.genogram().ZoomSetting = zoom;
+    w.canvas()->rescale();
+    w.canvas()->restoreScrollValues(h, v);
+    w.canvas()->redraw();
+  }
+  frmMain& w;
+  Variant zoom;
+  int h, v;
+};
+
+PrintCommands::PrintCommands(frmMain& window) : QObject(&window), w_(window) {
+  setObjectName(QStringLiteral("PrintCommands"));
+}
+
+void PrintCommands::clearFocus() {
+  if (auto* editing = w_.findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
+}
+
+void PrintCommands::reportError(const QString& error) {
+  w_.prompts().message(PromptMessage{error, QCoreApplication::translate("Strings", "Achtung:"),
+                                     PromptIcon::Error, PromptButtons::Ok});
+}
+
+void PrintCommands::lookForPrinters() {
+  const bool before = w_.printer().installed();
+  const QSizeF page = w_.printer().pageTwips();
+  const bool now = w_.detectPrinter();
+  if (before != now || page != w_.printer().pageTwips()) {
+    w_.canvas()->rescale();
+    w_.canvas()->redraw();
+  }
+}
+
+bool PrintCommands::eventFilter(QObject* o, QEvent* e) {
+  // The print button is enabled before it is clicked when a printer was
+  // added while the editor runs.
+  if (e->type() == QEvent::Enter) lookForPrinters();
+  return QObject::eventFilter(o, e);
+}
+
+void PrintCommands::MDDrucken_Click() {
+  lookForPrinters();
+  if (!w_.printer().installed()) return;
+  Genogram& g = w_.genogram();
+  Canvas* canvas = w_.canvas();
+  SheetChoice chosen{};
+  bool confirmed = false;
+  {
+    SixSheetView six(w_);
+    clearFocus();
+    canvas->redraw();
+    const SheetGeometry sg = sheetGeometry(canvas->view(), g.SymbolScale.toDouble());
+    lastPreselection = preselectSheets(g, sg.Pw, sg.Ph);
+    if (chooseSheets) {
+      const std::optional<SheetChoice> answer = chooseSheets(lastPreselection);
+      confirmed = answer.has_value() && anyChosen(*answer);
+      if (confirmed) chosen = *answer;
+    } else {
+      DruckenFrm dialog(lastPreselection, &w_);
+      dialog.exec();
+      confirmed = dialog.confirmed();
+      chosen = dialog.chosen();
+    }
+    canvas->redraw();
+    if (confirmed) {
+      QPrinter printer(QPrinter::HighResolution);
+      w_.printer().applyTo(printer);
+      printer.setDocName(g.caption);
+      printer.setCreator(QStringLiteral("Kinscribe"));
+      if (preparePrinter) preparePrinter(printer);
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      QString error;
+      const bool ok = printSheets(g, canvas->view(), printer, chosen, &error);
+      QApplication::restoreOverrideCursor();
+      if (!ok) reportError(error);
+    }
+  }
+}
+
+void PrintCommands::MDDatenZuPersonenDrucken_Click() {
+  lookForPrinters();
+  if (!w_.printer().installed()) return;
+  Genogram& g = w_.genogram();
+  if (g.PersonCount() == 0) return;
+  QPrinter printer(QPrinter::HighResolution);
+  w_.printer().applyTo(printer);
+  printer.setDocName(g.caption);
+  printer.setCreator(QStringLiteral("Kinscribe"));
+  if (preparePrinter) preparePrinter(printer);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool ok = InfosDrucken(g, printer, g.caption, &error);
+  QApplication::restoreOverrideCursor();
+  if (!ok) reportError(error);
+}
+
+void PrintCommands::MDDruckerEinrichten_Click() {
+  lookForPrinters();
+  if (!w_.printer().installed()) return;
+  clearFocus();
+  {
+    frmSeiteEinrichten dialog(
+        w_.printer(),
+        [this] {
+          w_.applyPrinterPage();
+          w_.canvas()->rescale();
+          w_.canvas()->redraw();
+        },
+        &w_);
+    dialog.exec();
+  }
+  // The orientation reaches the layout; printer and paper stay for the run.
+  w_.drawingCommands().SeiteAusrichten(w_.printer().orientation());
+}
+
+void PrintCommands::MDSeitenansicht_Click() {
+  lookForPrinters();
+  if (!w_.printer().installed()) return;
+  Genogram& g = w_.genogram();
+  Canvas* canvas = w_.canvas();
+  SixSheetView six(w_);
+  clearFocus();
+  const SheetGeometry sg = sheetGeometry(canvas->view(), g.SymbolScale.toDouble());
+  SheetChoice chosen = preselectSheets(g, sg.Pw, sg.Ph);
+  // An empty drawing still shows its title sheet.
+  if (!anyChosen(chosen)) chosen[1] = true;
+  QPrinter printer(QPrinter::HighResolution);
+  w_.printer().applyTo(printer);
+  printer.setDocName(g.caption);
+  QPrintPreviewDialog preview(&printer, &w_);
+  preview.setObjectName(QStringLiteral("Seitenansicht"));
+  preview.setWindowTitle(QCoreApplication::translate("Printing", "Seitenansicht"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {
+    QString error;
+    if (!printSheets(g, canvas->view(), *p, chosen, &error)) reportError(error);
+  });
+  preview.resize(w_.size() * 0.9);
+  preview.exec();
+}
+
+void installPrintCommands(frmMain& w) {
+  auto* c = new PrintCommands(w);
+  w.setCommand(QStringLiteral("MDDrucken"), [c] { c->MDDrucken_Click(); });
+  w.setCommand(QStringLiteral("Drucken"), [c] { c->MDDrucken_Click(); });
+  w.setCommand(QStringLiteral("MDDatenZuPersonenDrucken"), [c] { c->MDDatenZuPersonenDrucken_Click(); });
+  w.setCommand(QStringLiteral("MDDruckerEinrichten"), [c] { c->MDDruckerEinrichten_Click(); });
+  w.setCommand(QStringLiteral("MDSeitenansicht"), [c] { c->MDSeitenansicht_Click(); });
+  // A printer added while the editor runs is found when the file menu opens
+  // or the pointer reaches the toolbar's print button.
+  if (QMenu* file = w.menu(QStringLiteral("MDatei")))
+    QObject::connect(file, &QMenu::aboutToShow, c, [c] { c->lookForPrinters(); });
+  if (QToolBar* bar = w.toolBar()) bar->installEventFilter(c);
+}

@@ -1,0 +1,86 @@
+#include "output/printing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+
+#include "document/genogram.h"
+#include "render/scene.h"
+#include "render/view_state.h"
+
+int sheetOfPoint(double x, double y, double Pw, double Ph) {
+  if (!(x > -1.5 * Pw && y < 2 * Ph)) return 0;
+  return 1 + (x > -0.5 * Pw ? 1 : 0) + (x > 0.5 * Pw ? 1 : 0) + (y > Ph ? 3 : 0);
+}
+
+SheetChoice preselectSheets(const Genogram& g, double Pw, double Ph) {
+  SheetChoice chosen{};
+  for (const PersonRecord& p : g.store.persons) {
+    if (p.Dimmed.toLong() != 0) continue;
+    const int n = sheetOfPoint(p.X, p.Y, Pw, Ph);
+    if (n > 0) chosen[size_t(n - 1)] = true;
+  }
+  return chosen;
+}
+
+QVector<PlannedPage> pagePlan(const SheetChoice& chosen) {
+  QVector<PlannedPage> pages;
+  for (int n = 1; n <= 6; ++n)
+    if (chosen[size_t(n - 1)]) pages.append(PlannedPage{n, !pages.isEmpty()});
+  return pages;
+}
+
+bool anyChosen(const SheetChoice& chosen) {
+  for (bool b : chosen)
+    if (b) return true;
+  return false;
+}
+
+bool imprintWanted(const QString& programFolder) {
+  return !QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral("nocopyright.txt")));
+}
+
+QString printErrorMessage(const QString& printerName, const QString& detail) {
+  QString text = QCoreApplication::translate("Printing",
+                                             "Der Druckauftrag an den Drucker \"%1\" ist "
+                                             "fehlgeschlagen und wurde abgebrochen.")
+                     .arg(printerName);
+  if (!detail.isEmpty()) text += QLatin1Char('\n') + detail;
+  return text;
+}
+
+bool printSheets(Genogram& g, const ViewState& v, QPrinter& printer, const SheetChoice& chosen,
+                 QString* error) {
+  const QVector<PlannedPage> pages = pagePlan(chosen);
+  if (pages.isEmpty()) return true;
+  const QString name = printer.outputFileName().isEmpty() ? printer.printerName()
+                                                          : printer.outputFileName();
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    if (error)
+      *error = printErrorMessage(name, QCoreApplication::translate(
+                                           "Printing", "Der Drucker nimmt keinen Auftrag an."));
+    return false;
+  }
+  const bool imprint = imprintWanted(g.programFolder);
+  for (const PlannedPage& page : pages) {
+    if (page.newPageBefore && !printer.newPage()) {
+      painter.end();
+      if (error)
+        *error = printErrorMessage(name, QCoreApplication::translate(
+                                             "Printing", "Eine neue Seite war nicht möglich."));
+      return false;
+    }
+    painter.save();
+    printSheet(g, v, painter, printer, page.sheet, imprint);
+    painter.restore();
+  }
+  painter.end();
+  if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+    if (error) *error = printErrorMessage(name, {});
+    return false;
+  }
+  return true;
+}

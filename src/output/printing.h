@@ -1,0 +1,44 @@
+#pragma once
+// Printing the genogram: which of the six sheets hold persons, the pages of
+// a job, and the job itself on a printer (or the preview's printer).
+#include <QString>
+#include <QVector>
+#include <array>
+
+class Genogram;
+class QPrinter;
+struct ViewState;
+
+// Sheets 1..6 chosen for printing (index 0 is sheet 1).
+using SheetChoice = std::array<bool, 6>;
+
+// The sheet (1..6) whose box a person centred at (x, y) selects; 0 for none.
+// Persons right of the third column count for it, persons above the upper
+// row for that row; left of the first column or below the lower row, none.
+int sheetOfPoint(double x, double y, double Pw, double Ph);
+// The sheets that hold a person shown undimmed, for sheets of Pw x Ph.
+SheetChoice preselectSheets(const Genogram& g, double Pw, double Ph);
+
+// One page of a job: the sheet it shows and whether a page break comes first.
+struct PlannedPage {
+  int sheet = 0;
+  bool newPageBefore = false;
+  bool operator==(const PlannedPage&) const = default;
+};
+// The chosen sheets in sheet order; every page but the first starts with a
+// page break.
+QVector<PlannedPage> pagePlan(const SheetChoice& chosen);
+bool anyChosen(const SheetChoice& chosen);
+
+// Pages carry the imprint unless "nocopyright.txt" lies in the program folder.
+bool imprintWanted(const QString& programFolder);
+
+// Prints the chosen sheets on the printer as one job, each on its own page.
+// The view gives the paper (it must be the printer's page) and the zoom of
+// the imprint. On a printer error the job is ended, false is returned and
+// *error says what went wrong.
+bool printSheets(Genogram& g, const ViewState& v, QPrinter& printer, const SheetChoice& chosen,
+                 QString* error);
+
+// The message for a print job that failed on the named printer.
+QString printErrorMessage(const QString& printerName, const QString& detail);

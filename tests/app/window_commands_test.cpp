@@ -1,0 +1,301 @@
+// The drawing commands in the real main window, offscreen: the whole menu
+// bar and toolbar in both languages without an enabled item that has no
+// command, the canvas keys, the toolbar toggles with their pressed states,
+// the line-width dialog and paste from the clipboard.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/canvas.h"
+#include "app/canvas_editing.h"
+#include "app/main_window.h"
+#include "commands/drawing_commands.h"
+#include "document/copy_buffer.h"
+#include "fixtures.h"
+#include "platform/settings_store.h"
+#include "scripted_prompts.h"
+#include "test_registry.h"
+
+namespace {
+
+struct Editor {
+  QString program = tempFolder();
+  QString config = tempFolder();
+  MemorySettingsStore settings;
+  ScriptedPrompts prompts;
+  std::unique_ptr<frmMain> w;
+  Canvas* c = nullptr;
+  CanvasEditing* ed = nullptr;
+
+  explicit Editor(const QString& language = QStringLiteral("Deutsch")) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    settings.values.insert(QStringLiteral("Sprache/Sprache"), language);
+    frmMain::Options o;
+    o.settings = &settings;
+    o.prompts = &prompts;
+    o.startScreen = false;
+    o.sizeToScreen = false;
+    o.printerInstalled = true;
+    o.programFolder = program;
+    o.chooseLanguage = [](Language l) { return l; };
+    o.askPassword = [](frmMain&) { return true; };
+    w = std::make_unique<frmMain>(o);
+    w->resize(1000, 800);
+    if (!w->start({})) qFatal("start failed");
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get())) qFatal("no window");
+    c = w->canvas();
+    ed = w->findChild<CanvasEditing*>();
+  }
+  ~Editor() { setLanguage(Language::German); }
+  Genogram& g() { return w->genogram(); }
+  QAction* a(const char* name) const { return w->action(QString::fromUtf8(name)); }
+  QAction* b(const char* key) const { return w->toolButton(QString::fromUtf8(key)); }
+  // Persons stored without dialog, then the first one focused as a click would.
+  void persons(int n) {
+    for (int i = 0; i < n; ++i) {
+      ed->editing().sel.PressPoint = QPointF(1500.0 * i, 3000);
+      ed->editing().PersonDialogÖffnen(0, PersonRecord{}, quint8(1 + i % 2));
+    }
+    g().Modified = false;
+  }
+  void focusPerson(int slot) {
+    Editing& e = ed->editing();
+    e.FokusLöschen();
+    e.sel.FocusKind = QStringLiteral("Person");
+    e.sel.FocusNumber = qint16(slot);
+    e.showPersonMarker(g().store.persons.at(slot));
+    e.enableForPerson(slot, g().store.persons.at(slot));
+  }
+  void key(int key, Qt::KeyboardModifiers m = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, m);
+    QApplication::sendEvent(c, &press);
+  }
+};
+
+void whenModal(std::function<void(QWidget*)> answer) {
+  auto* timer = new QTimer;
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+    if (QWidget* d = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      answer(d);
+    }
+  });
+  timer->start();
+}
+
+// Every menu item below `menu`, submenus included.
+void collect(QMenu* menu, QList<QAction*>& out) {
+  for (QAction* a : menu->actions()) {
+    if (a->isSeparator()) continue;
+    if (a->menu())
+      collect(a->menu(), out);
+    else
+      out << a;
+  }
+}
+
+// Items that are enabled although nothing would run on them.
+QStringList enabledWithoutCommand(const frmMain& w) {
+  QList<QAction*> items;
+  for (QAction* top : w.menuBar()->actions())
+    if (top->menu()) collect(top->menu(), items);
+  QStringList bad;
+  for (QAction* a : items)
+    if (a->isEnabled() && !w.hasCommand(a->objectName())) bad << a->objectName();
+  for (QAction* a : w.toolBar()->actions()) {
+    if (a->isSeparator()) continue;
+    const QString key = a->objectName().mid(3);  // "tlb" + key
+    if (a->isEnabled() && !w.hasCommand(key)) bad << a->objectName();
+  }
+  return bad;
+}
+
+}  // namespace
+
+class WindowCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void menuBarHasNoDeadItems_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("Deutsch");
+    QTest::newRow("English") << QStringLiteral("English");
+  }
+  void menuBarHasNoDeadItems() {
+    QFETCH(QString, language);
+    Editor e(language);
+    QCOMPARE(enabledWithoutCommand(*e.w), QStringList());
+    // With persons, a focused index person and a recent file the
+    // focus-dependent items come on; still none without its command.
+    e.persons(2);
+    e.focusPerson(1);
+    e.b("Zentralfigur")->trigger();
+    e.focusPerson(1);
+    QCOMPARE(enabledWithoutCommand(*e.w), QStringList());
+    // The commands of this window are all there and enabled now.
+    for (const char* name :
+         {"MBAlsZentralFigurMarkieren", "MBInDenVordergrund", "MBInDenHintergrund", "MBSymboleVergrößern",
+          "MBSymboleVerkleinern", "MBSchriftVergrößern", "MBSchriftVerkleinern", "MBAllesAuswählen",
+          "MBEinfügen", "MBPersonBearbeiten", "MBPersonLöschen", "MABPfeileAnzeigen", "MABAbgeblendet",
+          "MABPfeileNichtBeziehungen", "MABPfeileNichtAnzeigen", "MABBilderAnzeigen", "MABRahmenAnzeigen",
+          "MABNichtAnzeigen", "MAHinweis", "MBTitel", "MBUntertitel", "MBDatum", "MBAutor", "MHInfo"})
+      QVERIFY2(e.a(name)->isEnabled() && !e.a(name)->text().isEmpty(), name);
+    for (const char* key : {"Zentralfigur", "Zeig", "Vergrößern", "Verkleinern", "Raster", "Unterhalb",
+                            "Zwischen", "Text", "Linie", "Vordergrund", "Hintergrund", "Dicke", "Zoom"})
+      QVERIFY2(e.b(key)->isEnabled() && !e.b(key)->toolTip().isEmpty(), key);
+    // The walk itself catches an item switched on by hand.
+    e.a("MDEGedcom")->setEnabled(true);
+    QCOMPARE(enabledWithoutCommand(*e.w), QStringList{QStringLiteral("MDEGedcom")});
+  }
+
+  void toolbarToggles() {
+    Editor e;
+    e.persons(2);
+    e.focusPerson(2);
+    e.b("Zentralfigur")->trigger();
+    QCOMPARE(int(e.g().CentralPerson), 2);
+    QVERIFY(e.b("Zentralfigur")->isChecked());
+    // The filter item is allowed now (it works once the filter command is there).
+    QVERIFY(e.w->itemAllowed(QStringLiteral("MOFilter")));
+    QVERIFY(e.g().Modified);
+    e.b("Zeig")->trigger();
+    QVERIFY(e.b("Zeig")->isChecked());
+    QCOMPARE(e.g().store.persons.at(2).Nose.toDouble(), 1.0);
+    e.b("Zeig")->trigger();
+    QVERIFY(!e.b("Zeig")->isChecked());
+    // Unmarking releases the button and turns the filter item off.
+    e.a("MBAlsZentralFigurMarkieren")->trigger();
+    QCOMPARE(int(e.g().CentralPerson), 0);
+    QVERIFY(!e.b("Zentralfigur")->isChecked());
+    QVERIFY(!e.w->itemAllowed(QStringLiteral("MOFilter")));
+    // A refused toggle does not stay pressed.
+    e.ed->editing().FokusLöschen();
+    e.w->setItemAllowed(QStringLiteral("Zentralfigur"), true);
+    e.b("Zentralfigur")->trigger();
+    QCOMPARE(e.prompts.asked.size(), 1);
+    QVERIFY(!e.b("Zentralfigur")->isChecked());
+    // The grid and line-placement buttons follow the layout.
+    e.g().Modified = false;
+    e.b("Raster")->trigger();
+    QCOMPARE(e.b("Raster")->isChecked(), e.g().layout.SnapToGrid != 0);
+    e.b("Zwischen")->trigger();
+    QVERIFY(e.b("Zwischen")->isChecked());
+    QVERIFY(!e.b("Unterhalb")->isChecked());
+    QVERIFY(e.g().Modified);
+  }
+
+  void colourAndWidthFromTheToolbar() {
+    Editor e;
+    e.persons(1);
+    e.focusPerson(1);
+    e.prompts.colors << rgb(0, 128, 0);
+    e.b("Hintergrund")->trigger();
+    QCOMPARE(e.g().store.persons.at(1).FillColor.toLong(), rgb(0, 128, 0));
+    // frmDicke: the list shows the current width; OK takes the choice.
+    QString offered;
+    whenModal([&offered](QWidget* d) {
+      auto* list = d->findChild<QComboBox*>(QStringLiteral("lstDicke"));
+      offered = list->currentText();
+      list->setCurrentIndex(3);
+      QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BOK")), Qt::LeftButton);
+    });
+    e.b("Dicke")->trigger();
+    QCOMPARE(offered, QStringLiteral("1"));
+    QCOMPARE(int(e.g().store.persons.at(1).LineWidth), 4);
+    // "Abbrechen" keeps the width.
+    whenModal([](QWidget* d) {
+      d->findChild<QComboBox*>(QStringLiteral("lstDicke"))->setCurrentIndex(0);
+      QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("BAbbrechen")), Qt::LeftButton);
+    });
+    e.b("Dicke")->trigger();
+    QCOMPARE(int(e.g().store.persons.at(1).LineWidth), 4);
+  }
+
+  void canvasKeys() {
+    Editor e;
+    e.persons(2);
+    e.g().layout.GridSize = 120;
+    const double x = e.g().store.persons.at(1).X;
+    e.focusPerson(1);
+    e.key(Qt::Key_Left);
+    QCOMPARE(e.g().store.persons.at(1).X, x - 480);
+    QVERIFY(e.ed->editing().sel.is("Kein"));
+    const double scale = e.g().SymbolScale.toDouble();
+    e.key(Qt::Key_Greater, Qt::ShiftModifier);
+    QVERIFY(qFuzzyCompare(e.g().SymbolScale.toDouble(), scale * 1.2));
+    e.key(Qt::Key_Less);
+    QVERIFY(qFuzzyCompare(e.g().SymbolScale.toDouble(), scale));
+    const double font = e.g().layout.DatesFont.Size;
+    e.key(Qt::Key_S, Qt::ShiftModifier);
+    QVERIFY(qFuzzyCompare(e.g().layout.DatesFont.Size, font * 1.2));
+    e.key(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(qFuzzyCompare(e.g().layout.DatesFont.Size, font));
+    // No key acts while a title item is edited in place.
+    e.a("MBTitel")->trigger();
+    QVERIFY(e.c->titleEditActive());
+    e.key(Qt::Key_Right);
+    QCOMPARE(e.g().store.persons.at(1).X, x - 480);
+  }
+
+  void selectAllThenShift() {
+    Editor e;
+    e.persons(3);
+    e.a("MBAllesAuswählen")->trigger();
+    QVERIFY(e.ed->editing().sel.is("Auswahl2"));
+    QVERIFY(e.ed->editing().markers.PersonSymbol.visible);
+    e.g().Modified = false;
+    e.key(Qt::Key_Down);
+    QCOMPARE(e.g().store.persons.at(3).Y, 3000 + 4 * e.g().layout.GridSize);
+    QVERIFY(e.g().Modified);
+  }
+
+  // Records of another editor arrive on the clipboard under the private type.
+  void pasteFromTheClipboard() {
+    Editor e;
+    e.persons(1);
+    CopyBufferContent b;
+    b.x0 = 0;
+    b.y0 = 0;
+    b.persons = {makePerson(1, 200, 300, QStringLiteral("Fremd"))};
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kRecordsMimeType), encodeCopyBuffer(b));
+    QGuiApplication::clipboard()->setMimeData(data);
+    e.a("MBEinfügen")->trigger();
+    QCOMPARE(e.g().PersonCount(), 2);
+    const PersonRecord& p = e.g().store.persons.at(2);
+    QCOMPARE(p.Surname, QStringLiteral("Fremd"));
+    QVERIFY(p.Id != e.g().store.persons.at(1).Id);
+    const QPointF topLeft = e.c->toDocument(QPointF(0, 0));
+    const double toolbar = e.w->toolBar()->height() / e.c->view().PixelsPerUnit;
+    QVERIFY(qAbs(p.X - (200 + topLeft.x() + 100)) < 1e-6);
+    QVERIFY(qAbs(p.Y - (300 + topLeft.y() + 100 + toolbar)) < 1e-6);
+    QVERIFY(e.g().Modified);
+    // A damaged clipboard copy pastes nothing and says so.
+    auto* broken = new QMimeData;
+    broken->setData(QString::fromLatin1(kRecordsMimeType), encodeCopyBuffer(b).left(30));
+    QGuiApplication::clipboard()->setMimeData(broken);
+    e.a("MBEinfügen")->trigger();
+    QCOMPARE(e.g().PersonCount(), 2);
+    QCOMPARE(e.prompts.asked.size(), 1);
+    // Without records on the clipboard the program's copy buffer is used:
+    // the empty one made at start-up adds nothing.
+    QGuiApplication::clipboard()->clear();
+    e.a("MBEinfügen")->trigger();
+    QCOMPARE(e.g().PersonCount(), 2);
+    QCOMPARE(e.prompts.asked.size(), 1);
+  }
+};
+
+KINSCRIBE_TEST(WindowCommandsTest)
+#include "window_commands_test.moc"

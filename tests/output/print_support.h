@@ -1,0 +1,91 @@
+#pragma once
+// What the print tests share: the PDF tools, the CUPS PDF printer and where
+// it puts its files. Without them a test skips, except in CI (CI=true), where
+// a missing printer or tool is a failure.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+namespace printtest {
+
+inline bool inCi() { return qEnvironmentVariable("CI") == QLatin1String("true"); }
+
+// Skips (or fails in CI) the calling test when `ok` is false.
+#define KINSCRIBE_REQUIRE(ok, what)                                              \
+  do {                                                                           \
+    if (!(ok)) {                                                                 \
+      if (printtest::inCi()) QFAIL(qPrintable(QStringLiteral("CI: ") + (what))); \
+      QSKIP(qPrintable(what));                                                   \
+    }                                                                            \
+  } while (0)
+
+inline bool havePdfTools() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+// The text of one page (1-based), or of the whole file with page 0.
+inline QString pdfText(const QString& pdf, int page = 0) {
+  QStringList args;
+  if (page > 0) args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+  args << pdf << QStringLiteral("-");
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), args);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline int pdfPages(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pdf});
+  p.waitForFinished(30000);
+  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+  return -1;
+}
+
+// The CUPS PDF printer "PDF", when a CUPS server answers.
+inline bool haveCupsPdf() { return QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF")); }
+
+// Where the PDF printer writes: the "Out" folder of its configuration.
+inline QString cupsPdfFolder() {
+  QFile f(QStringLiteral("/etc/cups/cups-pdf.conf"));
+  if (f.open(QIODevice::ReadOnly))
+    for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+      if (line.startsWith(QLatin1String("Out "))) {
+        QString out = line.mid(4).trimmed();
+        out.replace(QLatin1String("${HOME}"), QDir::homePath());
+        return out;
+      }
+  return QDir::homePath() + QStringLiteral("/PDF");
+}
+
+// Printing through CUPS is asynchronous: waits (bounded) for a finished PDF
+// whose name holds `token`.
+inline QString waitForPdf(const QString& token, int timeoutMs = 60000) {
+  QElapsedTimer t;
+  t.start();
+  QString found;
+  qint64 lastSize = -1;
+  while (t.elapsed() < timeoutMs) {
+    const QFileInfoList files = QDir(cupsPdfFolder()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    for (const QFileInfo& f : files)
+      if (f.fileName().contains(token)) {
+        // Finished once its size holds still and it reads as a PDF.
+        if (f.filePath() == found && f.size() == lastSize && f.size() > 0 && pdfPages(found) > 0)
+          return found;
+        found = f.filePath();
+        lastSize = f.size();
+      }
+    QThread::msleep(250);
+  }
+  return {};
+}
+
+}  // namespace printtest
