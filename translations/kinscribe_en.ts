@@ -12,8 +12,8 @@
         <location filename="../src/files/cli_tools.cpp" line="29"/>
         <source>Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]
         kinscribe --dump DATEI            Dokument als JSON ausgeben
-        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln
-        kinscribe --export AUS EIN         Zeichnung als .png, .pdf oder .svg ausgeben
+        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln (EIN auch .ged)
+        kinscribe --export AUS EIN         als .png, .pdf, .svg oder .ged ausgeben
         kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]
                                            Blätter drucken (Voreinstellung: die mit Personen)
         kinscribe --lang de|en             Sprache der Meldungen
@@ -21,8 +21,8 @@
 </source>
         <translation>Usage:  kinscribe [FILE.kns | /D FILE.kns | /T TRANSFER]
         kinscribe --dump FILE             print the document as JSON
-        kinscribe --convert IN OUT         convert to the current version
-        kinscribe --export OUT IN          render the drawing as .png, .pdf or .svg
+        kinscribe --convert IN OUT         convert to the current version (IN may be .ged)
+        kinscribe --export OUT IN          write as .png, .pdf, .svg or .ged
         kinscribe --print FILE [--printer NAME] [--sheets 1,2,…]
                                            print sheets (by default those with persons)
         kinscribe --lang de|en             language of the messages
@@ -313,6 +313,22 @@
         <location filename="../src/strings/string_table.cpp" line="366"/>
         <source>Verzeichnisfehler </source>
         <translation>Verzeichnisfehler </translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen der Gedcom-Datei:</source>
+        <translation>Fehler beim Erstellen der Gedcom-Datei:</translation>
+    </message>
+    <message>
+        <source>Personen übernehmen</source>
+        <translation>Personen übernehmen</translation>
+    </message>
+    <message>
+        <source>Welche Personen möchten Sie neu in das Genogramm übernehmen?</source>
+        <translation>Welche Personen möchten Sie neu in das Genogramm übernehmen?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1088,8 @@
         <translation>&amp;About</translation>
     </message>
     <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
         <source>Seitenansicht...</source>
         <translation>Print Pre&amp;view...</translation>
     </message>
@@ -1232,6 +1250,22 @@
         <location filename="../src/strings/string_table.cpp" line="372"/>
         <source>Nicht genügend Arbeitsspeicher.</source>
         <translation>Out of memory.</translation>
+    </message>
+    <message>
+        <source>Beim Import wurde Folgendes übergangen:</source>
+        <translation>The import left out the following:</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Personen.</source>
+        <translation>The file holds no persons.</translation>
+    </message>
+    <message>
+        <source>Zentralfigur wählen</source>
+        <translation>Choose the index person</translation>
+    </message>
+    <message>
+        <source>Von welcher Person aus sollen die Generationen angeordnet werden?</source>
+        <translation>From which person are the generations to be laid out?</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,8 @@
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_settings_store.h"
 
+void connectExchangeCommands(frmMain& w);  // exchange_wiring.cpp
+
 namespace {
 
 // Menu items and their German captions (context "Menu"). Items marked fixed
@@ -46,6 +48,8 @@ const MenuText kMenuTexts[] = {
     {"MDExportieren", QT_TRANSLATE_NOOP("Menu", "&Exportieren")},
     {"MDEGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDEMetafile", QT_TRANSLATE_NOOP("Menu", "&Metafile (Grafik)...")},
+    {"MDImportieren", QT_TRANSLATE_NOOP("Menu", "&Importieren")},
+    {"MDIGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDDrucken", QT_TRANSLATE_NOOP("Menu", "&Drucken...")},
     {"MDDatenZuPersonenDrucken", QT_TRANSLATE_NOOP("Menu", "&Daten zu Personen drucken")},
     {"MDSeitenansicht", QT_TRANSLATE_NOOP("Menu", "Seitenansicht...")},
@@ -241,6 +245,7 @@ void frmMain::buildMenus() {
   QMenu* ex = addMenu(d, u("MDExportieren"));
   addItem(ex, u("MDEGedcom"));
   addItem(ex, u("MDEMetafile"));
+  addItem(addMenu(d, u("MDImportieren")), u("MDIGedcom"));
   d->addSeparator();
   addItem(d, u("MDDrucken"), QKeySequence(Qt::Key_F5));
   addItem(d, u("MDDatenZuPersonenDrucken"));
@@ -399,6 +404,7 @@ void frmMain::connectOwnCommands() {
       QDesktopServices::openUrl(QUrl(QStringLiteral(KINSCRIBE_HOMEPAGE)));
     });
   setCommand(u("MHInfo"), [this] { MHInfo_Click(); });
+  connectExchangeCommands(*this);
 }
 
 // ---------------------------------------------------------------- enabling

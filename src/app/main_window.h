@@ -97,6 +97,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   void recentFilesChanged() override { rebuildRecentFiles(); }
   void showWindow() override;
   bool preferActualSize() override;
+  void runTransfer(const QString& path) override;  // exchange_wiring.cpp
 
  public slots:
   void MDBeenden_Click() { close(); }

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "commands/gedcom_import.h"
 #include "files/document_file.h"
+#include "files/gedcom_writer.h"
 #include "files/json_dump.h"
 #include "files/layout_config.h"
 #include "platform/paths.h"
@@ -30,8 +32,8 @@ QString usage() {
       "CommandLine",
       "Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]\n"
       "        kinscribe --dump DATEI            Dokument als JSON ausgeben\n"
-      "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln\n"
-      "        kinscribe --export AUS EIN         Zeichnung als .png, .pdf oder .svg ausgeben\n"
+      "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln (EIN auch .ged)\n"
+      "        kinscribe --export AUS EIN         als .png, .pdf, .svg oder .ged ausgeben\n"
       "        kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]\n"
       "                                           Blätter drucken (Voreinstellung: die mit Personen)\n"
       "        kinscribe --lang de|en             Sprache der Meldungen\n"
@@ -95,6 +97,7 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
   }
   if (op == QLatin1String("--export") && args.size() == 3) {
     if (!DateiÖffnen(g, args[2])) return 1;
+    if (args[1].endsWith(QLatin1String(".ged"), Qt::CaseInsensitive)) return GedcomSchreiben(g, args[1]) ? 0 : 1;
     QString error;
     if (!exportDrawing(g, args[1], &error)) {
       err << error << Qt::endl;
@@ -103,6 +106,11 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
     return 0;
   }
   if (op == QLatin1String("--convert") && args.size() == 3) {
+    if (args[1].endsWith(QLatin1String(".ged"), Qt::CaseInsensitive)) {
+      // A family from a genealogy program becomes a laid-out genogram.
+      if (!GedcomImportieren(g, args[1])) return 1;
+      return DateiSpeichern(g, args[2]) ? 0 : 1;
+    }
     if (!DateiÖffnen(g, args[1])) return 1;
     return DateiSpeichern(g, args[2]) ? 0 : 1;
   }

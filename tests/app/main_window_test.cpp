@@ -227,7 +227,7 @@ class MainWindowTest : public QObject {
   void menuLayout() {
     Window de(QStringLiteral("Deutsch"));
     QVERIFY(de.w->start({}));
-    QStringList file = {"MDNeu", "MDÖffnen", "MDSpeichern", "MDSpeichernUnter", "-", "MDExportieren", "-",
+    QStringList file = {"MDNeu", "MDÖffnen", "MDSpeichern", "MDSpeichernUnter", "-", "MDExportieren", "MDImportieren", "-",
                         "MDDrucken", "MDDatenZuPersonenDrucken", "MDSeitenansicht", "-", "MDSeiteAusrichten",
                         "MDDruckerEinrichten", "mnuDateiListe0"};
     for (int i = 1; i <= 6; ++i) file << QStringLiteral("mnuDateiListe%1").arg(i);
