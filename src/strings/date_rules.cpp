@@ -37,6 +37,21 @@ int monthFromName(QString name) {
   return 0;
 }
 
+std::optional<QDate> monthYearDate(const QString& text, const QRegularExpression& monthYear,
+                                   const QRegularExpression& isoMonth,
+                                   const QRegularExpression& monthNameYear) {
+  QRegularExpressionMatch m = monthYear.match(text);
+  if (m.hasMatch()) return makeDate(m.captured(2).toInt(), m.captured(1).toInt(), 1);
+  m = isoMonth.match(text);
+  if (m.hasMatch()) return makeDate(m.captured(1).toInt(), m.captured(2).toInt(), 1);
+  m = monthNameYear.match(text);
+  if (m.hasMatch()) {
+    const int month = monthFromName(m.captured(1));
+    if (month) return makeDate(fullYear(m.captured(2)), month, 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QDate> parseDateText(const QString& textIn, Language lang) {
@@ -81,15 +96,7 @@ std::optional<QDate> parseDateText(const QString& textIn, Language lang) {
     const int month = monthFromName(m.captured(1));
     if (month) return makeDate(fullYear(m.captured(3)), month, m.captured(2).toInt());
   }
-  m = monthYear.match(text);
-  if (m.hasMatch()) return makeDate(m.captured(2).toInt(), m.captured(1).toInt(), 1);
-  m = isoMonth.match(text);
-  if (m.hasMatch()) return makeDate(m.captured(1).toInt(), m.captured(2).toInt(), 1);
-  m = monthNameYear.match(text);
-  if (m.hasMatch()) {
-    const int month = monthFromName(m.captured(1));
-    if (month) return makeDate(fullYear(m.captured(2)), month, 1);
-  }
+  if (const auto d = monthYearDate(text, monthYear, isoMonth, monthNameYear)) return d;
   return std::nullopt;
 }
 
@@ -160,4 +167,16 @@ int ageInYears(const QString& born, const QString& died, const QDate& reference)
   const double v = leadingNumber(born);
   if (v > 0) return r.year() - int(v);
   return -1;
+}
+
+bool isMonthYearText(const QString& text) {
+  const auto d = parseDateText(text);
+  if (!d || d->day() != 1) return false;
+  // Only the month-and-year forms leave the day out; "01.03.1950" names it.
+  const QString t = text.trimmed();
+  static const QRegularExpression monthYear(QStringLiteral("^(\\d{1,2})\\s*[./-]\\s*(\\d{4})$"));
+  static const QRegularExpression isoMonth(QStringLiteral("^(\\d{4})-(\\d{1,2})$"));
+  static const QRegularExpression monthNameYear(
+      QStringLiteral("^([^\\d\\s,.-]+\\.?)[\\s-]*,?\\s*(\\d{2}|\\d{4})$"));
+  return monthYearDate(t, monthYear, isoMonth, monthNameYear).has_value();
 }

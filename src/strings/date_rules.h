@@ -18,6 +18,8 @@
 std::optional<QDate> parseDateText(const QString& text, Language lang);
 std::optional<QDate> parseDateText(const QString& text);  // current interface language
 inline bool isValidDateText(const QString& text) { return parseDateText(text).has_value(); }
+// True when the text is a date given by month and year only, without a day.
+bool isMonthYearText(const QString& text);
 
 // The leading number of a text, as a reading of digits from the start gives
 // it (blanks skipped, "1990?" is 1990, "um 1990" is 0).

@@ -112,6 +112,9 @@ class DateRulesTest : public QObject {
     QCOMPARE(dateForDisplay(QStringLiteral("um 1990"), true), QStringLiteral("um 1990"));
     QCOMPARE(dateForDisplay(QStringLiteral("03.1950"), true), QStringLiteral("1950"));
     QCOMPARE(dateForDisplay(QStringLiteral("März 1950"), true), QStringLiteral("1950"));
+    // Month-and-year texts are told apart from dates that name the first day.
+    for (const char* t : {"03.1950", "März 1950", "1950-03"}) QVERIFY2(isMonthYearText(QString::fromUtf8(t)), t);
+    for (const char* t : {"01.03.1950", "1950", "um 1990", "1.3.50"}) QVERIFY2(!isMonthYearText(QString::fromUtf8(t)), t);
     QVERIFY(NichtZurück(QStringLiteral("03.1950"), QDate(1950, 3, 1)));
     QVERIFY(!NichtZurück(QStringLiteral("03.1950"), QDate(1950, 2, 28)));
     QCOMPARE(referenceDate(QStringLiteral("01.01.1985"), QDate(2020, 1, 1)), QDate(1985, 1, 1));
