@@ -13,7 +13,7 @@
         <source>Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]
         kinscribe --dump DATEI            Dokument als JSON ausgeben
         kinscribe --convert EIN AUS        in die aktuelle Version umwandeln (EIN auch .ged)
-        kinscribe --export AUS EIN         als .png, .pdf, .svg oder .ged ausgeben
+        kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben
         kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]
                                            Blätter drucken (Voreinstellung: die mit Personen)
         kinscribe --lang de|en             Sprache der Meldungen
@@ -22,7 +22,7 @@
         <translation>Usage:  kinscribe [FILE.kns | /D FILE.kns | /T TRANSFER]
         kinscribe --dump FILE             print the document as JSON
         kinscribe --convert IN OUT         convert to the current version (IN may be .ged)
-        kinscribe --export OUT IN          write as .png, .pdf, .svg or .ged
+        kinscribe --export OUT IN          write as .png, .pdf, .svg, .emf or .ged
         kinscribe --print FILE [--printer NAME] [--sheets 1,2,…]
                                            print sheets (by default those with persons)
         kinscribe --lang de|en             language of the messages

@@ -17,6 +17,7 @@
 #include "app/about_box.h"
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
+#include "app/clipboard_commands.h"
 #include "app/drawing_command_wiring.h"
 #include "app/print_commands.h"
 #include "app/toolbar_icons.h"
@@ -200,6 +201,7 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   // Mouse gestures, focus markers and the edit commands on the canvas.
   new CanvasEditing(*this);
   connectViewCommands(*this);
+  connectClipboardCommands(*this);
   drawing_ = &installDrawingCommands(*this);
   installPrintCommands(*this);
   StringsEinlesen();

@@ -33,7 +33,7 @@ QString usage() {
       "Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]\n"
       "        kinscribe --dump DATEI            Dokument als JSON ausgeben\n"
       "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln (EIN auch .ged)\n"
-      "        kinscribe --export AUS EIN         als .png, .pdf, .svg oder .ged ausgeben\n"
+      "        kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben\n"
       "        kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]\n"
       "                                           Blätter drucken (Voreinstellung: die mit Personen)\n"
       "        kinscribe --lang de|en             Sprache der Meldungen\n"

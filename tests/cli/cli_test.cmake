@@ -45,6 +45,21 @@ if(NOT rc EQUAL 0 OR NOT a STREQUAL b)
   message(FATAL_ERROR "a version 2.10 file did not survive reading and writing unchanged")
 endif()
 
+# --export to .emf: a metafile with its header; a failing export keeps the old file.
+execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/drawing.emf ${WORK}/new.kns
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/drawing.emf head HEX LIMIT 44)
+if(NOT rc EQUAL 0 OR NOT head MATCHES "^01000000" OR NOT head MATCHES "20454d46$")
+  message(FATAL_ERROR "--export .emf: ${rc} ${err} ${head}")
+endif()
+file(MAKE_DIRECTORY ${WORK}/blocked.emf)
+file(WRITE ${WORK}/blocked.emf/keep "old")
+execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/blocked.emf ${WORK}/new.kns
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT EXISTS ${WORK}/blocked.emf/keep)
+  message(FATAL_ERROR "--export over a folder: ${rc} ${err}")
+endif()
+
 # GEDCOM: a document exported without a window, the file imported back as a
 # laid-out genogram with the same persons.
 execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/family.ged ${WORK}/new.kns RESULT_VARIABLE rc ERROR_VARIABLE err)
