@@ -80,17 +80,17 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="91"/>
         <source>ohne weißen Hintergrund (transparent)</source>
-        <translation>Without White Background (transparent)</translation>
+        <translation>Transparent Background</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="92"/>
         <source>linksbündig</source>
-        <translation>Left-aligned</translation>
+        <translation>Align Left</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="93"/>
         <source>rechtsbündig</source>
-        <translation>Right-aligned</translation>
+        <translation>Align Right</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="94"/>
@@ -100,7 +100,7 @@
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="171"/>
         <source>Kommentar</source>
-        <translation>Comment</translation>
+        <translation>Comments</translation>
     </message>
 </context>
 <context>
@@ -259,11 +259,6 @@
 </context>
 <context>
     <name>Fixed</name>
-    <message>
-        <location filename="../src/dialogs/password_dialog.cpp" line="19"/>
-        <source>Passwort:</source>
-        <translation>Passwort:</translation>
-    </message>
     <message>
         <location filename="../src/document/document_commands.cpp" line="21"/>
         <location filename="../src/strings/string_table.cpp" line="357"/>
@@ -1283,40 +1278,40 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="97"/>
         <source>Daten zur Elternschaft</source>
-        <translation>Parentage Properties</translation>
+        <translation>Parentage Information</translation>
     </message>
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="266"/>
         <location filename="../src/strings/string_table.cpp" line="98"/>
         <source>... leibliche Eltern...</source>
-        <translation>... biological parents...</translation>
+        <translation>...parents...</translation>
     </message>
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="267"/>
         <location filename="../src/strings/string_table.cpp" line="99"/>
         <source>... Pflegeeltern...</source>
-        <translation>... foster parents...</translation>
+        <translation>...foster parents...</translation>
     </message>
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="268"/>
         <location filename="../src/strings/string_table.cpp" line="100"/>
         <source>... Adoptiveltern...</source>
-        <translation>... adoptive parents...</translation>
+        <translation>...adopting parents...</translation>
     </message>
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="283"/>
         <source>Kommentar</source>
-        <translation>Comment</translation>
+        <translation>Comments</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="101"/>
         <source>Linieneigenschaften</source>
-        <translation>Line Properties</translation>
+        <translation>Line Format</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="102"/>
         <source>von:</source>
-        <translation>from:</translation>
+        <translation>of:</translation>
     </message>
 </context>
 <context>
@@ -1330,7 +1325,7 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="67"/>
         <source>Eingabedialog: Partnerschaft und Beziehung</source>
-        <translation>Input Dialog: Partnership and Relationship</translation>
+        <translation>Partnership and Relationship</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="68"/>
@@ -1345,7 +1340,7 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="70"/>
         <source>... befreundet</source>
-        <translation>... in a relationship</translation>
+        <translation>... befriended</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="71"/>
@@ -1370,22 +1365,22 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="75"/>
         <source>gestört (unterbrochen)</source>
-        <translation>Disturbed (broken)</translation>
+        <translation>Severed Relationship</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="76"/>
         <source>teilweise</source>
-        <translation>partially</translation>
+        <translation>Partially</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="77"/>
         <source>vollständig</source>
-        <translation>completely</translation>
+        <translation>Completely</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="78"/>
         <source>verdeckt/vermutet (Kreis)</source>
-        <translation>Concealed/Assumed (Circle)</translation>
+        <translation>Concealed/Suspected (circle)</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="79"/>
@@ -1410,7 +1405,7 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="83"/>
         <source>seit:</source>
-        <translation>since:</translation>
+        <translation>Since:</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="84"/>
@@ -1426,7 +1421,7 @@
         <location filename="../src/dialogs/partnership_dialog.cpp" line="200"/>
         <location filename="../src/dialogs/partnership_dialog.cpp" line="240"/>
         <source>Kommentar:</source>
-        <translation>Comment:</translation>
+        <translation>Comments</translation>
     </message>
 </context>
 <context>
@@ -1461,13 +1456,17 @@
         <source>Bestätigen:</source>
         <translation>Confirm:</translation>
     </message>
+    <message>
+        <source>Passwort:</source>
+        <translation>Password:</translation>
+    </message>
 </context>
 <context>
     <name>PersonDialog</name>
     <message>
         <location filename="../src/strings/string_table.cpp" line="104"/>
         <source>Eingabedialog: Person</source>
-        <translation>Input Dialog: Person</translation>
+        <translation>Personal Properties</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="105"/>
@@ -1570,19 +1569,19 @@
         <location filename="../src/dialogs/person_dialog.cpp" line="286"/>
         <location filename="../src/strings/string_table.cpp" line="123"/>
         <source>(kein Symbol)</source>
-        <translation>(no symbol)</translation>
+        <translation>(No Symbol)</translation>
     </message>
     <message>
         <location filename="../src/dialogs/person_dialog.cpp" line="287"/>
         <location filename="../src/strings/string_table.cpp" line="124"/>
         <source>m (Quadrat)</source>
-        <translation>m (square)</translation>
+        <translation>M (Square)</translation>
     </message>
     <message>
         <location filename="../src/dialogs/person_dialog.cpp" line="288"/>
         <location filename="../src/strings/string_table.cpp" line="125"/>
         <source>w (Kreis)</source>
-        <translation>f (circle)</translation>
+        <translation>F (Circle)</translation>
     </message>
     <message>
         <location filename="../src/dialogs/person_dialog.cpp" line="308"/>
@@ -1603,11 +1602,6 @@
         <location filename="../src/dialogs/person_dialog.cpp" line="445"/>
         <source>Bilddatei öffnen</source>
         <translation>Open Picture File</translation>
-    </message>
-    <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="446"/>
-        <source>Bild-Dateien (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf|Alle Dateien (*.*)|*.*</source>
-        <translation>Picture Files (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf|All Files (*.*)|*.*</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="126"/>
@@ -1730,12 +1724,16 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="148"/>
         <source>Daten</source>
-        <translation>Data</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="149"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Bild-Dateien (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf|Alle Dateien (*.*)|*.*</source>
+        <translation>Picture Files (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf|All Files (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1902,12 +1900,12 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="17"/>
         <source>und</source>
-        <translation>and</translation>
+        <translation>And</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="18"/>
         <source>sind</source>
-        <translation>are</translation>
+        <translation>Are</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="19"/>

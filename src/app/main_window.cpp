@@ -528,8 +528,7 @@ void frmMain::layoutApplied() {
   applyPrinterPage();
   const int arrow = (l.ArrowMode <= 3) ? l.ArrowMode : 2;
   for (int i = 0; i < 4; ++i) actions_.value(u(kArrowItems[i]))->setChecked(kArrowModes[i] == arrow);
-  for (int i = 0; i < 3; ++i)
-    actions_.value(u(kPictureItems[i]))->setChecked(kPictureModes[i] == l.PictureMode);
+  checkPictureMode(l.PictureMode);
   buttons_.value(u("Raster"))->setChecked(l.SnapToGrid != 0);
   buttons_.value(u("Unterhalb"))->setChecked(l.PartnerLineBelow != 0);
   buttons_.value(u("Zwischen"))->setChecked(l.PartnerLineBelow == 0);
@@ -586,6 +585,12 @@ void frmMain::MHHandbuch_Click() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
 }
 
+void frmMain::checkPictureMode(int mode) {
+  // Modes other than 0 and 1 show the pictures.
+  const int shown = (mode == 0 || mode == 1) ? mode : 2;
+  for (int i = 0; i < 3; ++i) actions_.value(u(kPictureItems[i]))->setChecked(kPictureModes[i] == shown);
+}
+
 // ---------------------------------------------------------------- closing
 
 void frmMain::closeEvent(QCloseEvent* e) {
@@ -593,6 +598,9 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
+  // A title being edited in place is committed first, so the question about
+  // unsaved changes sees it.
+  if (canvas_ && canvas_->titleEditActive()) canvas_->commitTitleEdit();
   if (!commands_->Form_QueryUnload()) {
     e->ignore();
     return;

@@ -105,6 +105,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   void MOSprache_Click();
   void MHInfo_Click();
   void MHHandbuch_Click();
+  void checkPictureMode(int mode);
 
  protected:
   void closeEvent(QCloseEvent* e) override;

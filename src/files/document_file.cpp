@@ -635,7 +635,9 @@ bool DateiSpeichern(Genogram& g, const QString& path) {
     PromptMessage m;
     m.caption = str("Achtung:");
     m.icon = PromptIcon::Error;
-    m.text = QString::number(errorNumber) + QStringLiteral(".\n") +
+    // The system's description and number of the error and the file come
+    // first, so the user sees what went wrong and where.
+    m.text = QStringLiteral("%1 (%2): %3\n").arg(error).arg(errorNumber).arg(path) +
              tr("Der Speichervorgang wurde abgebrochen.");
     tell(g, m);
     return false;

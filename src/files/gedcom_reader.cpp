@@ -427,8 +427,10 @@ class Parser {
       const char* de;
       const char* en;
     };
-    auto after = [](const QString& line, const char* de, const char* en, QString* rest) {
-      for (const char* l : {de, en}) {
+    auto after = [](const QString& line, const char* de, const char* en, QString* rest,
+                    const char* en2 = nullptr) {
+      for (const char* l : {de, en, en2}) {
+        if (!l) continue;
         const QString prefix = QString::fromUtf8(l);
         if (line.startsWith(prefix)) {
           *rest = line.mid(prefix.size()).trimmed();
@@ -439,16 +441,16 @@ class Parser {
     };
     for (const QString& line : text.split(QLatin1Char('\n'))) {
       QString rest;
-      if (after(line, "... befreundet seit:", "... in a relationship since:", &rest)) {
+      if (after(line, "... befreundet seit:", "... in a relationship since:", &rest, "... befriended Since:")) {
         *own = true;
         f.sinceDate = rest;
-      } else if (after(line, "... verheiratet seit:", "... married since:", &rest)) {
+      } else if (after(line, "... verheiratet seit:", "... married since:", &rest, "... married Since:")) {
         *married = true;
         f.marriageNoteDate = rest;
-      } else if (after(line, "... getrennt seit:", "... separated since:", &rest)) {
+      } else if (after(line, "... getrennt seit:", "... separated since:", &rest, "... separated Since:")) {
         f.separation = qMax(f.separation, 1);
         f.separationDate = rest;
-      } else if (after(line, "... geschieden seit:", "... divorced since:", &rest)) {
+      } else if (after(line, "... geschieden seit:", "... divorced since:", &rest, "... divorced Since:")) {
         f.separation = 2;
         f.divorceNoteDate = rest;
       } else if (after(line, "Kommentar:", "Comments:", &rest) || after(line, "Comment:", "Comment:", &rest)) {

@@ -195,7 +195,10 @@ std::optional<std::optional<QDate>> quickDate(const QString& text) {
 
 QString gedcomDateText(const QString& text) {
   if (const auto quick = quickDate(text)) return *quick ? gedcomDate(**quick) : T(text);
-  if (const auto d = parseDateText(text)) return gedcomDate(*d);
+  if (const auto d = parseDateText(text)) {
+    // A month and year without a day is written as such ("MAR 1955").
+    return isMonthYearText(text) ? gedcomDate(*d).mid(3) : gedcomDate(*d);
+  }
   return T(text);
 }
 

@@ -360,7 +360,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.a("mnuDateiListe1")->isVisible());
     w.prompts.files = {file};
     w.a("MDÖffnen")->trigger();
-    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - ") + file.toUpper());
+    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - ") + file);
     QVERIFY(w.w->findChild<QAction*>(QStringLiteral("mnuDateiListe0"))->isVisible());
     QVERIFY(w.a("mnuDateiListe1")->isVisible());
     QCOMPARE(w.a("mnuDateiListe1")->text(), QStringLiteral("&1 ") + PfadKürzen(file, 40));

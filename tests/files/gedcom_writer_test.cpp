@@ -138,7 +138,7 @@ class GedcomWriterTest : public QObject {
     const QStringList lines = gedcomLines(gedcomBytes(g));
     QVERIFY(recordOf(lines, "@I1@").contains("2 DATE 12 MAR 1950"));
     QVERIFY(recordOf(lines, "@I2@").contains("2 CONT Birth Name: Groß"));
-    QVERIFY(recordOf(lines, "@F1@").contains("3 CONT ... divorced since: 1990"));
+    QVERIFY(recordOf(lines, "@F1@").contains("3 CONT ... divorced Since: 1990"));
   }
 
   void lineBreaksInsideFieldsContinue() {
