@@ -37,13 +37,33 @@ void BM_ParseDocument(benchmark::State& state) {
   const Genogram& g = generated(int(state.range(0)));
   const QByteArray bytes = serializeDocument(g);
   for (auto _ : state) {
-    DocumentData d;
+    auto d = std::make_unique<DocumentData>();
     ReadFailure f;
-    if (!parseDocument(bytes, g.layout, Language::German, d, f)) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(d.store.persons.count());
+    if (!parseDocument(bytes, g.layout, Language::German, *d, f)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(d->store.persons.count());
+    // Letting go of the records is timed on its own below: a process that
+    // exits after reading never pays it.
+    state.PauseTiming();
+    d.reset();
+    state.ResumeTiming();
   }
   state.SetBytesProcessed(state.iterations() * bytes.size());
   state.counters["file_bytes"] = double(bytes.size());
+}
+
+// Letting go of a document that was read.
+void BM_DocumentTeardown(benchmark::State& state) {
+  const Genogram& g = generated(int(state.range(0)));
+  const QByteArray bytes = serializeDocument(g);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto d = std::make_unique<DocumentData>();
+    ReadFailure f;
+    if (!parseDocument(bytes, g.layout, Language::German, *d, f)) state.SkipWithError("read failed");
+    state.ResumeTiming();
+    d.reset();
+  }
+  state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 // The whole command: file on disk into the open document, and back to disk
@@ -83,5 +103,6 @@ void BM_DateiSpeichern(benchmark::State& state) {
 
 BENCHMARK(BM_SerializeDocument)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseDocument)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentTeardown)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DateiÖffnen)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DateiSpeichern)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);

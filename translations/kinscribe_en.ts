@@ -12,8 +12,8 @@
         <location filename="../src/files/cli_tools.cpp" line="29"/>
         <source>Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]
         kinscribe --dump DATEI            Dokument als JSON ausgeben
-        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln
-        kinscribe --export AUS EIN         Zeichnung als .png, .pdf oder .svg ausgeben
+        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln (EIN auch .ged)
+        kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben
         kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]
                                            Blätter drucken (Voreinstellung: die mit Personen)
         kinscribe --lang de|en             Sprache der Meldungen
@@ -21,8 +21,8 @@
 </source>
         <translation>Usage:  kinscribe [FILE.kns | /D FILE.kns | /T TRANSFER]
         kinscribe --dump FILE             print the document as JSON
-        kinscribe --convert IN OUT         convert to the current version
-        kinscribe --export OUT IN          render the drawing as .png, .pdf or .svg
+        kinscribe --convert IN OUT         convert to the current version (IN may be .ged)
+        kinscribe --export OUT IN          write as .png, .pdf, .svg, .emf or .ged
         kinscribe --print FILE [--printer NAME] [--sheets 1,2,…]
                                            print sheets (by default those with persons)
         kinscribe --lang de|en             language of the messages
@@ -80,17 +80,17 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="91"/>
         <source>ohne weißen Hintergrund (transparent)</source>
-        <translation>Without White Background (transparent)</translation>
+        <translation>Transparent Background</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="92"/>
         <source>linksbündig</source>
-        <translation>Left-aligned</translation>
+        <translation>Align Left</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="93"/>
         <source>rechtsbündig</source>
-        <translation>Right-aligned</translation>
+        <translation>Align Right</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="94"/>
@@ -100,7 +100,7 @@
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="171"/>
         <source>Kommentar</source>
-        <translation>Comment</translation>
+        <translation>Comments</translation>
     </message>
 </context>
 <context>
@@ -260,11 +260,6 @@
 <context>
     <name>Fixed</name>
     <message>
-        <location filename="../src/dialogs/password_dialog.cpp" line="19"/>
-        <source>Passwort:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
         <location filename="../src/document/document_commands.cpp" line="21"/>
         <location filename="../src/strings/string_table.cpp" line="357"/>
         <source>Der Kinscribe wurde aus einer anderen Anwendung heraus gestartet. In diesem Modus ist die Funktion zum Öffnen eines neuen Genogramms deaktiviert.</source>
@@ -318,6 +313,22 @@
         <location filename="../src/strings/string_table.cpp" line="366"/>
         <source>Verzeichnisfehler </source>
         <translation>Verzeichnisfehler </translation>
+    </message>
+    <message>
+        <source>Fehler beim Erstellen der Gedcom-Datei:</source>
+        <translation>Fehler beim Erstellen der Gedcom-Datei:</translation>
+    </message>
+    <message>
+        <source>Personen übernehmen</source>
+        <translation>Personen übernehmen</translation>
+    </message>
+    <message>
+        <source>Welche Personen möchten Sie neu in das Genogramm übernehmen?</source>
+        <translation>Welche Personen möchten Sie neu in das Genogramm übernehmen?</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1088,8 @@
         <translation>&amp;About</translation>
     </message>
     <message>
+        <source>&amp;Importieren</source>
+        <translation>&amp;Import</translation>
         <source>Seitenansicht...</source>
         <translation>Print Pre&amp;view...</translation>
     </message>
@@ -1238,6 +1251,22 @@
         <source>Nicht genügend Arbeitsspeicher.</source>
         <translation>Out of memory.</translation>
     </message>
+    <message>
+        <source>Beim Import wurde Folgendes übergangen:</source>
+        <translation>The import left out the following:</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält keine Personen.</source>
+        <translation>The file holds no persons.</translation>
+    </message>
+    <message>
+        <source>Zentralfigur wählen</source>
+        <translation>Choose the index person</translation>
+    </message>
+    <message>
+        <source>Von welcher Person aus sollen die Generationen angeordnet werden?</source>
+        <translation>From which person are the generations to be laid out?</translation>
+    </message>
 </context>
 <context>
     <name>ParenthoodDialog</name>
@@ -1249,40 +1278,40 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="97"/>
         <source>Daten zur Elternschaft</source>
-        <translation>Parentage Properties</translation>
+        <translation>Parentage Information</translation>
     </message>
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="266"/>
         <location filename="../src/strings/string_table.cpp" line="98"/>
         <source>... leibliche Eltern...</source>
-        <translation>... biological parents...</translation>
+        <translation>...parents...</translation>
     </message>
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="267"/>
         <location filename="../src/strings/string_table.cpp" line="99"/>
         <source>... Pflegeeltern...</source>
-        <translation>... foster parents...</translation>
+        <translation>...foster parents...</translation>
     </message>
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="268"/>
         <location filename="../src/strings/string_table.cpp" line="100"/>
         <source>... Adoptiveltern...</source>
-        <translation>... adoptive parents...</translation>
+        <translation>...adopting parents...</translation>
     </message>
     <message>
         <location filename="../src/dialogs/small_dialogs.cpp" line="283"/>
         <source>Kommentar</source>
-        <translation>Comment</translation>
+        <translation>Comments</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="101"/>
         <source>Linieneigenschaften</source>
-        <translation>Line Properties</translation>
+        <translation>Line Format</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="102"/>
         <source>von:</source>
-        <translation>from:</translation>
+        <translation>of:</translation>
     </message>
 </context>
 <context>
@@ -1296,7 +1325,7 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="67"/>
         <source>Eingabedialog: Partnerschaft und Beziehung</source>
-        <translation>Input Dialog: Partnership and Relationship</translation>
+        <translation>Partnership and Relationship</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="68"/>
@@ -1311,7 +1340,7 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="70"/>
         <source>... befreundet</source>
-        <translation>... in a relationship</translation>
+        <translation>... befriended</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="71"/>
@@ -1336,22 +1365,22 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="75"/>
         <source>gestört (unterbrochen)</source>
-        <translation>Disturbed (broken)</translation>
+        <translation>Severed Relationship</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="76"/>
         <source>teilweise</source>
-        <translation>partially</translation>
+        <translation>Partially</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="77"/>
         <source>vollständig</source>
-        <translation>completely</translation>
+        <translation>Completely</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="78"/>
         <source>verdeckt/vermutet (Kreis)</source>
-        <translation>Concealed/Assumed (Circle)</translation>
+        <translation>Concealed/Suspected (circle)</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="79"/>
@@ -1376,7 +1405,7 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="83"/>
         <source>seit:</source>
-        <translation>since:</translation>
+        <translation>Since:</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="84"/>
@@ -1392,7 +1421,7 @@
         <location filename="../src/dialogs/partnership_dialog.cpp" line="200"/>
         <location filename="../src/dialogs/partnership_dialog.cpp" line="240"/>
         <source>Kommentar:</source>
-        <translation>Comment:</translation>
+        <translation>Comments</translation>
     </message>
 </context>
 <context>
@@ -1427,13 +1456,17 @@
         <source>Bestätigen:</source>
         <translation>Confirm:</translation>
     </message>
+    <message>
+        <source>Passwort:</source>
+        <translation>Password:</translation>
+    </message>
 </context>
 <context>
     <name>PersonDialog</name>
     <message>
         <location filename="../src/strings/string_table.cpp" line="104"/>
         <source>Eingabedialog: Person</source>
-        <translation>Input Dialog: Person</translation>
+        <translation>Personal Properties</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="105"/>
@@ -1536,19 +1569,19 @@
         <location filename="../src/dialogs/person_dialog.cpp" line="286"/>
         <location filename="../src/strings/string_table.cpp" line="123"/>
         <source>(kein Symbol)</source>
-        <translation>(no symbol)</translation>
+        <translation>(No Symbol)</translation>
     </message>
     <message>
         <location filename="../src/dialogs/person_dialog.cpp" line="287"/>
         <location filename="../src/strings/string_table.cpp" line="124"/>
         <source>m (Quadrat)</source>
-        <translation>m (square)</translation>
+        <translation>M (Square)</translation>
     </message>
     <message>
         <location filename="../src/dialogs/person_dialog.cpp" line="288"/>
         <location filename="../src/strings/string_table.cpp" line="125"/>
         <source>w (Kreis)</source>
-        <translation>f (circle)</translation>
+        <translation>F (Circle)</translation>
     </message>
     <message>
         <location filename="../src/dialogs/person_dialog.cpp" line="308"/>
@@ -1569,11 +1602,6 @@
         <location filename="../src/dialogs/person_dialog.cpp" line="445"/>
         <source>Bilddatei öffnen</source>
         <translation>Open Picture File</translation>
-    </message>
-    <message>
-        <location filename="../src/dialogs/person_dialog.cpp" line="446"/>
-        <source>Bild-Dateien (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf|Alle Dateien (*.*)|*.*</source>
-        <translation>Picture Files (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf|All Files (*.*)|*.*</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="126"/>
@@ -1696,12 +1724,16 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="148"/>
         <source>Daten</source>
-        <translation>Data</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="149"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Bild-Dateien (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf|Alle Dateien (*.*)|*.*</source>
+        <translation>Picture Files (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf)|*.bmp;*.ico;*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf|All Files (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -1868,12 +1900,12 @@
     <message>
         <location filename="../src/strings/string_table.cpp" line="17"/>
         <source>und</source>
-        <translation>and</translation>
+        <translation>And</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="18"/>
         <source>sind</source>
-        <translation>are</translation>
+        <translation>Are</translation>
     </message>
     <message>
         <location filename="../src/strings/string_table.cpp" line="19"/>

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "dialogs/dialog_support.h"
 #include "document/genogram.h"
 #include "render/drawing_surface.h"
 #include "render/scene.h"
@@ -273,6 +273,18 @@ void Canvas::AutorBearbeiten() {
 }
 
 namespace {
+// The edit box's font from the title font; a family the system lacks leaves
+// the box's previous family.
+QFont titleEditFont(QFont font, const FontSpec& f, double size) {
+  if (isKnownFontFamily(f.Name)) font.setFamily(f.Name);
+  font.setPointSizeF(std::max(1.0, size));
+  font.setBold(f.Bold != 0);
+  font.setItalic(f.Italic != 0);
+  font.setUnderline(f.Underline != 0);
+  font.setStrikeOut(f.Strikethrough != 0);
+  return font;
+}
+
 QString placeholderFor(const Genogram& g, const TitleBlock* item) {
   if (item == &g.Title) return QCoreApplication::translate("Strings", "Titel");
   if (item == &g.Subtitle) return QCoreApplication::translate("Strings", "Untertitel");
@@ -289,13 +301,8 @@ void Canvas::startTitleEdit(TitleBlock& item, bool big) {
   editing_ = &item;
   emit titleEditing(true);
   const FontSpec& f = g_.layout.TitleFont;
-  QFont font(f.Name);
-  const double size = (big ? f.Size : f.Size * 3 / 5) * view_.ViewFactor / 1.5;
-  font.setPointSizeF(std::max(1.0, size));
-  font.setBold(f.Bold != 0);
-  font.setItalic(f.Italic != 0);
-  font.setUnderline(f.Underline != 0);
-  font.setStrikeOut(f.Strikethrough != 0);
+  const QFont font =
+      titleEditFont(edit_->font(), f, (big ? f.Size : f.Size * 3 / 5) * view_.ViewFactor / 1.5);
   edit_->setFont(font);
   const QString text = item.Text.trimmed();
   edit_->setText(text);
@@ -344,23 +351,15 @@ bool Canvas::eventFilter(QObject* o, QEvent* e) {
 
 void Canvas::MOSchriftart_Click() {
   FontSpec& f = g_.layout.TitleFont;
-  QFont current(f.Name);
-  current.setPointSizeF(f.Size > 0 ? f.Size : 14);
-  current.setBold(f.Bold != 0);
-  current.setItalic(f.Italic != 0);
-  current.setStrikeOut(f.Strikethrough != 0);
-  current.setUnderline(f.Underline != 0);
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, current, this,
-                                            QCoreApplication::translate("Menu", "&Titelschriftart...").remove('&'));
-  if (!ok) return;
-  f.Name = chosen.family();
-  f.Size = chosen.pointSizeF();
-  f.Bold = chosen.bold() ? kTrue : kFalse;
-  f.Italic = chosen.italic() ? kTrue : kFalse;
-  f.Strikethrough = chosen.strikeOut() ? kTrue : kFalse;
-  f.Underline = chosen.underline() ? kTrue : kFalse;
-  edit_->setFont(chosen);
+  // The font dialog with its effects part, colour included.
+  FontSpec chosen = f;
+  if (chosen.Size <= 0) chosen.Size = 14;
+  if (!chooseFont(this, chosen)) return;
+  f = chosen;
+  edit_->setFont(titleEditFont(edit_->font(), f, f.Size));
+  QPalette pal = edit_->palette();
+  pal.setColor(QPalette::Text, toQColor(f.Color));
+  edit_->setPalette(pal);
   // The title font travels with the document: a changed font must not be lost.
   g_.Modified = true;
   redraw();

@@ -50,6 +50,8 @@ class Canvas : public QWidget {
   void DatumBearbeiten();
   void AutorBearbeiten();
   bool titleEditActive() const;
+  // Ends an in-place edit as Enter would (nothing happens without one).
+  void commitTitleEdit() { finishTitleEdit(true); }
   // "&Titelschriftart...": font dialog for the title font, then redraw.
   void MOSchriftart_Click();
 

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 
 #include "commands/cli_tools.h"
 #include "strings/language.h"
@@ -12,6 +13,10 @@
 #include <cstring>
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "app/canvas.h"
 #include "app/main_window.h"
 #include "files/recovery_copies.h"
 #include "output/print_cli.h"
@@ -40,7 +45,13 @@ int runCommandLine(int argc, char** argv) {
   setLanguage(Language::German);
   QTextStream out(stdout);
   QTextStream err(stderr);
-  return runCommandLineTool(app.arguments().mid(1), out, err);
+  const int rc = runCommandLineTool(app.arguments().mid(1), out, err, true);
+  // Everything is written and closed: end without taking the application
+  // apart piece by piece.
+  out.flush();
+  err.flush();
+  std::fflush(nullptr);
+  std::_Exit(rc);
 }
 
 #ifndef KINSCRIBE_NO_GUI
@@ -55,6 +66,30 @@ extern "C" void removeTemporaryFiles(int sig) {
   std::signal(sig, SIG_DFL);
   std::raise(sig);
 }
+
+// For timing start-up from outside: with KINSCRIBE_EXIT_AFTER_FIRST_FRAME set,
+// the start screen is left out and the program ends once the canvas has
+// painted its first frame, saying after how many milliseconds.
+class FirstFrameExit : public QObject {
+ public:
+  explicit FirstFrameExit(QElapsedTimer clock) : clock_(clock) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !seen_ && qobject_cast<Canvas*>(watched)) {
+      seen_ = true;
+      // Leave once the frame has been painted and handed to the screen.
+      QTimer::singleShot(0, [this] {
+        std::fprintf(stderr, "first frame after %lld ms\n", qlonglong(clock_.elapsed()));
+        std::fflush(nullptr);
+        std::_Exit(0);
+      });
+    }
+    return false;
+  }
+
+ private:
+  QElapsedTimer clock_;
+  bool seen_ = false;
+};
 
 void removeOnSignal(const TemporaryFiles& files) {
   const QByteArray store = QFile::encodeName(files.storePath());
@@ -86,12 +121,20 @@ int main(int argc, char** argv) {
       << Qt::endl;
   return 2;
 #else
+  QElapsedTimer clock;
+  clock.start();
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Kinscribe"));
   QCoreApplication::setOrganizationName(QStringLiteral("Kinscribe"));
   QGuiApplication::setDesktopFileName(QStringLiteral("kinscribe"));
   setLanguage(Language::German);
-  frmMain window;
+  frmMain::Options options;
+  FirstFrameExit firstFrame(clock);
+  if (qEnvironmentVariableIsSet("KINSCRIBE_EXIT_AFTER_FIRST_FRAME")) {
+    options.startScreen = false;
+    app.installEventFilter(&firstFrame);
+  }
+  frmMain window(options);
   window.commands().enableRecovery(recoveryFolder());
   if (!window.start(app.arguments().mid(1))) return 0;
   removeOnSignal(window.commands().temporaryFiles());

@@ -19,6 +19,7 @@
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
 #include "app/undo_commands.h"
+#include "app/clipboard_commands.h"
 #include "app/drawing_command_wiring.h"
 #include "app/print_commands.h"
 #include "app/toolbar_icons.h"
@@ -29,6 +30,8 @@
 #include "platform/paths.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_settings_store.h"
+
+void connectExchangeCommands(frmMain& w);  // exchange_wiring.cpp
 
 namespace {
 
@@ -48,6 +51,8 @@ const MenuText kMenuTexts[] = {
     {"MDExportieren", QT_TRANSLATE_NOOP("Menu", "&Exportieren")},
     {"MDEGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDEMetafile", QT_TRANSLATE_NOOP("Menu", "&Metafile (Grafik)...")},
+    {"MDImportieren", QT_TRANSLATE_NOOP("Menu", "&Importieren")},
+    {"MDIGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDDrucken", QT_TRANSLATE_NOOP("Menu", "&Drucken...")},
     {"MDDatenZuPersonenDrucken", QT_TRANSLATE_NOOP("Menu", "&Daten zu Personen drucken")},
     {"MDSeitenansicht", QT_TRANSLATE_NOOP("Menu", "Seitenansicht...")},
@@ -198,6 +203,7 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   // Mouse gestures, focus markers and the edit commands on the canvas.
   new CanvasEditing(*this);
   connectViewCommands(*this);
+  connectClipboardCommands(*this);
   drawing_ = &installDrawingCommands(*this);
   installPrintCommands(*this);
   // Last, so a gesture's step closes after every handler of the release.
@@ -243,6 +249,7 @@ void frmMain::buildMenus() {
   QMenu* ex = addMenu(d, u("MDExportieren"));
   addItem(ex, u("MDEGedcom"));
   addItem(ex, u("MDEMetafile"));
+  addItem(addMenu(d, u("MDImportieren")), u("MDIGedcom"));
   d->addSeparator();
   addItem(d, u("MDDrucken"), QKeySequence(Qt::Key_F5));
   addItem(d, u("MDDatenZuPersonenDrucken"));
@@ -399,6 +406,7 @@ void frmMain::connectOwnCommands() {
       QDesktopServices::openUrl(QUrl(QStringLiteral(KINSCRIBE_HOMEPAGE)));
     });
   setCommand(u("MHInfo"), [this] { MHInfo_Click(); });
+  connectExchangeCommands(*this);
 }
 
 // ---------------------------------------------------------------- enabling
@@ -543,8 +551,7 @@ void frmMain::layoutApplied() {
   applyPrinterPage();
   const int arrow = (l.ArrowMode <= 3) ? l.ArrowMode : 2;
   for (int i = 0; i < 4; ++i) actions_.value(u(kArrowItems[i]))->setChecked(kArrowModes[i] == arrow);
-  for (int i = 0; i < 3; ++i)
-    actions_.value(u(kPictureItems[i]))->setChecked(kPictureModes[i] == l.PictureMode);
+  checkPictureMode(l.PictureMode);
   buttons_.value(u("Raster"))->setChecked(l.SnapToGrid != 0);
   buttons_.value(u("Unterhalb"))->setChecked(l.PartnerLineBelow != 0);
   buttons_.value(u("Zwischen"))->setChecked(l.PartnerLineBelow == 0);
@@ -601,6 +608,12 @@ void frmMain::MHHandbuch_Click() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
 }
 
+void frmMain::checkPictureMode(int mode) {
+  // Modes other than 0 and 1 show the pictures.
+  const int shown = (mode == 0 || mode == 1) ? mode : 2;
+  for (int i = 0; i < 3; ++i) actions_.value(u(kPictureItems[i]))->setChecked(kPictureModes[i] == shown);
+}
+
 // ---------------------------------------------------------------- closing
 
 void frmMain::closeEvent(QCloseEvent* e) {
@@ -608,6 +621,9 @@ void frmMain::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
+  // A title being edited in place is committed first, so the question about
+  // unsaved changes sees it.
+  if (canvas_ && canvas_->titleEditActive()) canvas_->commitTitleEdit();
   if (!commands_->Form_QueryUnload()) {
     e->ignore();
     return;

@@ -104,6 +104,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   void recentFilesChanged() override { rebuildRecentFiles(); }
   void showWindow() override;
   bool preferActualSize() override;
+  void runTransfer(const QString& path) override;  // exchange_wiring.cpp
 
  public slots:
   void MDBeenden_Click() { close(); }
@@ -111,6 +112,7 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   void MOSprache_Click();
   void MHInfo_Click();
   void MHHandbuch_Click();
+  void checkPictureMode(int mode);
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <cstdio>
+#include <memory>
 
+#include "commands/gedcom_import.h"
 #include "files/document_file.h"
+#include "files/gedcom_writer.h"
 #include "files/json_dump.h"
 #include "files/layout_config.h"
 #include "platform/paths.h"
@@ -30,8 +34,8 @@ QString usage() {
       "CommandLine",
       "Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]\n"
       "        kinscribe --dump DATEI            Dokument als JSON ausgeben\n"
-      "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln\n"
-      "        kinscribe --export AUS EIN         Zeichnung als .png, .pdf oder .svg ausgeben\n"
+      "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln (EIN auch .ged)\n"
+      "        kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben\n"
       "        kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]\n"
       "                                           Blätter drucken (Voreinstellung: die mit Personen)\n"
       "        kinscribe --lang de|en             Sprache der Meldungen\n"
@@ -40,7 +44,8 @@ QString usage() {
 
 }  // namespace
 
-int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream& err) {
+int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream& err,
+                       bool processEnds) {
   QStringList args = argsIn;
   bool any = false;
   // --lang first: it decides the language of every later message.
@@ -70,31 +75,37 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
   if (!op.startsWith(QLatin1String("--"))) return -1;
 
   StderrPrompts prompts(err);
-  Genogram g(&prompts);
+  auto owned = std::make_unique<Genogram>(&prompts);
+  Genogram& g = *owned;
+  // A process about to end has no use for taking the document apart record
+  // by record; the system takes back its memory at once.
+  struct Release {
+    std::unique_ptr<Genogram>& doc;
+    bool on;
+    ~Release() {
+      if (on) (void)doc.release();
+    }
+  } release{owned, processEnds};
   g.programFolder = programFolder();
   LayoutInitialisieren(g);
 
   if (op == QLatin1String("--dump") && args.size() == 2) {
-    QFile f(args[1]);
-    ReadFailure failure;
-    DocumentData d;
-    if (!f.open(QIODevice::ReadOnly)) {
-      failure.kind = ReadFailure::CannotOpen;
-    } else {
-      parseDocument(f.readAll(), g.layout, currentLanguage(), d, failure);
-    }
-    if (failure.kind != ReadFailure::None) {
-      err << readFailureMessage(failure).text << Qt::endl;
-      return 1;
-    }
+    // Opened as "&Öffnen..." opens it, so the dump shows what the editor holds.
+    if (!DateiÖffnen(g, args[1])) return 1;
+    const QByteArray json = documentToJson(g);
     out.flush();
-    QFile stdoutFile;
-    stdoutFile.open(stdout, QIODevice::WriteOnly);
-    stdoutFile.write(documentToJson(d));
+    if (QIODevice* device = out.device()) {
+      device->write(json);
+      if (auto* file = qobject_cast<QFileDevice*>(device)) file->flush();
+    } else {
+      std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+      std::fflush(stdout);
+    }
     return 0;
   }
   if (op == QLatin1String("--export") && args.size() == 3) {
     if (!DateiÖffnen(g, args[2])) return 1;
+    if (args[1].endsWith(QLatin1String(".ged"), Qt::CaseInsensitive)) return GedcomSchreiben(g, args[1]) ? 0 : 1;
     QString error;
     if (!exportDrawing(g, args[1], &error)) {
       err << error << Qt::endl;
@@ -103,6 +114,11 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
     return 0;
   }
   if (op == QLatin1String("--convert") && args.size() == 3) {
+    if (args[1].endsWith(QLatin1String(".ged"), Qt::CaseInsensitive)) {
+      // A family from a genealogy program becomes a laid-out genogram.
+      if (!GedcomImportieren(g, args[1])) return 1;
+      return DateiSpeichern(g, args[2]) ? 0 : 1;
+    }
     if (!DateiÖffnen(g, args[1])) return 1;
     return DateiSpeichern(g, args[2]) ? 0 : 1;
   }

@@ -5,5 +5,7 @@
 #include <QTextStream>
 
 // Returns -1 when the arguments hold none of these options (the editor then
-// starts), else the exit code.
-int runCommandLineTool(const QStringList& args, QTextStream& out, QTextStream& err);
+// starts), else the exit code. With `processEnds` the document read is left
+// for the system to take back when the process ends right afterwards.
+int runCommandLineTool(const QStringList& args, QTextStream& out, QTextStream& err,
+                       bool processEnds = false);

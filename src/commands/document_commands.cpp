@@ -82,6 +82,9 @@ bool DocumentCommands::Form_Load(const QStringList& arguments) {
     storeLanguage(settings_, lang);
   }
   setLanguage(lang);
+  // The document made with the window still holds the placeholders of the
+  // source language; the window shows it before anything is opened.
+  g_.fillTitlePlaceholders();
   host_->applyInterfaceTexts();
 
   host_->showStartScreen();

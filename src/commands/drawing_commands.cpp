@@ -234,6 +234,8 @@ void DrawingCommands::setPartnerLineBelow(bool below) {
 
 void DrawingCommands::SeiteAusrichten(int orientation) {
   if (orientation != 1 && orientation != 2) return;
+  // Portrait clears the focus before the view is rescaled.
+  if (orientation == 1) e.FokusLöschen();
   if (g.layout.Orientation != orientation) g.Modified = true;
   g.layout.Orientation = quint8(orientation);
   g.window().layoutApplied();

@@ -9,6 +9,8 @@
 
 #include "document/encoding.h"
 
+#include "render/drawing_surface.h"
+
 std::function<std::optional<qint32>(qint32)> colorDialogHook;
 std::function<bool(FontSpec&)> fontDialogHook;
 
@@ -22,7 +24,8 @@ std::optional<qint32> FarbeWählen(QWidget* parent, qint32 initial) {
 bool chooseFont(QWidget* parent, FontSpec& font) {
   if (fontDialogHook) return fontDialogHook(font);
   QFont f;
-  if (!font.Name.trimmed().isEmpty()) f.setFamily(font.Name);
+  // A name the system lacks is not offered; the dialog starts on its own.
+  if (isKnownFontFamily(font.Name)) f.setFamily(font.Name);
   if (font.Size > 0) f.setPointSizeF(font.Size);
   f.setBold(font.Bold != 0);
   f.setItalic(font.Italic != 0);

@@ -268,10 +268,9 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
   });
   auto radio = [this, changed](bool on) {
     if (!on || loading_) return;
-    // Choosing a kind of partnership makes it one.
-    QSignalBlocker b(partnership_);
-    partnership_->setChecked(true);
-    writeKind();
+    // The option writes the kind; whether there is a partnership line stays
+    // with the "Partnerschaft" box.
+    copy_.Kind = Variant::string((friends_->isChecked() ? QStringLiteral("P") : QStringLiteral("E")) + twinDigit());
     changed();
   };
   connect(friends_, &QRadioButton::toggled, this, radio);
@@ -380,6 +379,9 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
   connect(ok_, &QPushButton::clicked, this, &frmBeziehungNeu::BOK_Click);
   connect(cancel, &QPushButton::clicked, this, &frmBeziehungNeu::BAbbrechen_Click);
   connect(del, &QPushButton::clicked, this, &frmBeziehungNeu::BLöschen_Click);
+  // Tab follows the rows of the partnership tab: each option or box, then its date.
+  QWidget* chain[] = {friends_, since_, married_, marriage_, separated_, separation_, divorced_, divorce_, comment_};
+  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
   loading_ = false;
   updateEnabled();
   redrawPreview();

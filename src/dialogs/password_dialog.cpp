@@ -16,7 +16,7 @@
 namespace {
 QString pw(const char* text) { return QCoreApplication::translate("PasswordDialog", text); }
 QString str(const char* text) { return QCoreApplication::translate("Strings", text); }
-const char kPasswortLabel[] = QT_TRANSLATE_NOOP("Fixed", "Passwort:");
+const char kPasswortLabel[] = QT_TRANSLATE_NOOP("PasswordDialog", "Passwort:");
 }  // namespace
 
 frmPasswort::frmPasswort(SettingsStore& settings, Prompts& prompts, QWidget* parent)
@@ -39,7 +39,7 @@ frmPasswort::frmPasswort(SettingsStore& settings, Prompts& prompts, QWidget* par
   txtPasswort = field("txtPasswort");
   txtNeu = field("txtNeu");
   txtBestätigen = field("txtBestätigen");
-  lblPasswort = label("lblPasswort", fixedText(kPasswortLabel));
+  lblPasswort = label("lblPasswort", pw(kPasswortLabel));
   lblNeu = label("lblNeu", pw("Neues Passwort:"));
   lblBestätigen = label("lblBestätigen", pw("Bestätigen:"));
   lblPasswort->setBuddy(txtPasswort);
@@ -91,7 +91,7 @@ void frmPasswort::setChangeMode(bool on) {
   txtNeu->setVisible(on);
   lblBestätigen->setVisible(on);
   txtBestätigen->setVisible(on);
-  lblPasswort->setText(on ? pw("Altes Passwort:") : fixedText(kPasswortLabel));
+  lblPasswort->setText(on ? pw("Altes Passwort:") : pw(kPasswortLabel));
   cmdÄndern->setEnabled(!on);
   txtPasswort->setFocus();
 }

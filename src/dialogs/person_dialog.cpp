@@ -131,7 +131,8 @@ QImage personPreview(const PersonRecord& person, const LayoutSettings& layout,
     // The rotation hint: a quarter arc with an arrow head at its start.
     const double r = 1.5 * h;
     painter.setPen(QPen(fore, 1));
-    painter.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), 180 * 16, int(-1.5 * 180 / kPi * 16));
+    // From the left, counter-clockwise on the screen, into the lower-left quarter.
+    painter.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), 180 * 16, int(1.5 * 180 / kPi * 16));
     painter.drawLine(QPointF(cx - r, cy), QPointF(cx - r - 8, cy + 8));
     painter.drawLine(QPointF(cx - r, cy), QPointF(cx - r + 8, cy + 8));
     painter.setPen(QPen(fore, std::max(1, int(person.LineWidth))));
@@ -305,6 +306,8 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   size_->setObjectName(QStringLiteral("cboGroesse"));
   size_->setEditable(true);
   size_->setInsertPolicy(QComboBox::NoInsert);
+  // A typed number stays as typed: no completion to the first entry it begins.
+  size_->setCompleter(nullptr);
   size_->setToolTip(ps(QT_TRANSLATE_NOOP("PersonDialog", "relative Größe des Personsymbols")));
   pl->addWidget(size_, 0, 1);
   pl->addWidget(new QLabel(ps("Rahmendicke:"), propFrame), 1, 0);
@@ -350,6 +353,7 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   pictureScale_->setObjectName(QStringLiteral("cboBildGroesse"));
   pictureScale_->setEditable(true);
   pictureScale_->setInsertPolicy(QComboBox::NoInsert);
+  pictureScale_->setCompleter(nullptr);
   pictureScale_->setToolTip(ps(QT_TRANSLATE_NOOP("PersonDialog", "relative Größe des Bildes")));
   bl->addWidget(showPicture_, 0, 0);
   bl->addWidget(picturePath_, 0, 1, 1, 2);
@@ -449,8 +453,8 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
     const QString path = p->openFile(
         ps(QT_TRANSLATE_NOOP("PersonDialog", "Bilddatei öffnen")),
         ps(QT_TRANSLATE_NOOP("PersonDialog",
-                             "Bild-Dateien (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.wmf)|*.bmp;*.ico;*.rle;"
-                             "*.gif;*.jpg;*.wmf|Alle Dateien (*.*)|*.*")),
+                             "Bild-Dateien (*.bmp;*.ico;*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf)|*.bmp;*.ico;"
+                             "*.rle;*.gif;*.jpg;*.jpeg;*.png;*.wmf|Alle Dateien (*.*)|*.*")),
         QString());
     if (path.isEmpty()) return;
     copy_.Picture = path;
@@ -481,10 +485,17 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   size_->installEventFilter(this);
   pictureScale_->installEventFilter(this);
   for (QLineEdit* l : findChildren<QLineEdit*>()) l->installEventFilter(this);
+  // Tab follows the rows: each name's check box, then its box.
+  QWidget* chain[] = {showSurname_, surname_, showFirstName_, firstName_, showBirthName_, birthName_,
+                      born_, died_, featureShown_[0]};
+  for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
   loading_ = false;
   BildZeichnen();
   VorschauZeichnen();
   tabs_->setCurrentIndex(0);
+  // The dialog opens ready for typing the surname.
+  surname_->setFocus();
+  surname_->selectAll();
   setFixedSize(sizeHint().expandedTo(QSize(481, 392)));
 }
 

@@ -174,6 +174,8 @@ frmText::frmText(Editing& e, bool deleteEnabled, QWidget* parent)
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Tab moves on to the next control, as in every other box.
+  text_->setTabChangesFocus(true);
   text_->setPlainText(crlfToLf(c.Text));
   text_->installEventFilter(this);
   limitStoredText(text_, [this] {

@@ -24,33 +24,34 @@ QString pastEnd() {
 
 namespace {
 
-// Encodes into dst, which holds text.size() bytes.
-void encode1252(const QString& text, char* dst) {
-  for (QChar c : text) {
-    const char16_t u = c.unicode();
-    char b = '?';
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      b = char(u);
-    } else if (u < 0xA0) {
-      // C1 controls only survive where the code page leaves the byte unassigned.
-      if (kHigh[u - 0x80] == 0) b = char(u);
-    } else {
-      for (int i = 0; i < 32; ++i) {
-        if (kHigh[i] == u) {
-          b = char(0x80 + i);
-          break;
-        }
-      }
-    }
-    *dst++ = b;
+char encodeChar1252(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
+  // C1 controls only survive where the code page leaves the byte unassigned.
+  if (u < 0xA0) return kHigh[u - 0x80] == 0 ? char(u) : '?';
+  for (int i = 0; i < 32; ++i)
+    if (kHigh[i] == u) return char(0x80 + i);
+  return '?';
+}
+
+// Encodes n characters into dst, which holds n bytes.
+void encode1252(const QChar* text, qsizetype n, char* dst) {
+  // Most text is ASCII: narrow it in one pass and look at it again only
+  // when a character beyond ASCII turned up.
+  const auto* src = reinterpret_cast<const char16_t*>(text);
+  char16_t seen = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    seen |= src[i];
+    dst[i] = char(src[i]);
   }
+  if (seen < 0x80) return;
+  for (qsizetype i = 0; i < n; ++i) dst[i] = encodeChar1252(src[i]);
 }
 
 }  // namespace
 
 QByteArray toWindows1252(const QString& text) {
   QByteArray out(text.size(), Qt::Uninitialized);
-  encode1252(text, out.data());
+  encode1252(text.constData(), text.size(), out.data());
   return out;
 }
 
@@ -130,31 +131,53 @@ bool Variant::operator==(const Variant& o) const {
   return number_ == o.number_ || (std::isnan(number_) && std::isnan(o.number_));
 }
 
-void RecordWriter::raw(const void* p, int n) {
-  // The format is little-endian; so is every machine this builds for.
-  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-  out_->append(static_cast<const char*>(p), n);
+RecordWriter::RecordWriter(QByteArray* target, qsizetype expected) : out_(target) {
+  out_->resize(std::max<qsizetype>(expected, 64));
+  cur_ = out_->data();
+  end_ = cur_ + out_->size();
+  buffered_ = true;
+}
+
+char* RecordWriter::grow(qsizetype n) {
+  if (!buffered_) {
+    const qsizetype at = out_->size();
+    out_->resize(at + n);
+    return out_->data() + at;
+  }
+  const qsizetype at = cur_ - out_->constData();
+  out_->resize(std::max(out_->size() * 2, at + n));
+  char* base = out_->data();
+  cur_ = base + at + n;
+  end_ = base + out_->size();
+  return base + at;
+}
+
+void RecordWriter::finish() {
+  if (!buffered_) return;
+  out_->resize(cur_ - out_->constData());
+  cur_ = end_ = nullptr;
+  buffered_ = false;
 }
 
 void RecordWriter::string(const QString& s) {
   const qsizetype n = std::min<qsizetype>(s.size(), kMaxStoredText);
+  char* p = room(2 + n);
   const quint16 count = quint16(n);
-  raw(&count, 2);
-  const qsizetype at = out_->size();
-  out_->resize(at + n);
-  encode1252(n == s.size() ? s : s.left(n), out_->data() + at);
+  std::memcpy(p, &count, 2);
+  encode1252(s.constData(), n, p + 2);
 }
 
 void RecordWriter::fixedChars(const QString& s, int width) {
-  QByteArray b = toWindows1252(s.left(width));
-  b.append(QByteArray(width - b.size(), ' '));
-  out_->append(b);
+  const qsizetype n = std::min<qsizetype>(s.size(), std::max(width, 0));
+  char* p = room(std::max(width, 0));
+  encode1252(s.constData(), n, p);
+  std::memset(p + n, ' ', size_t(std::max<qsizetype>(width - n, 0)));
 }
 
 void RecordWriter::variant(const Variant& v) {
   // Dates, flags and bytes are read but never written: they are stored as
   // the numeric kind they convert to.
-  Variant::Tag t = v.tag();
+  Variant::Tag t = v.tag_;
   switch (t) {
     case Variant::Null:
       t = Variant::Empty;
@@ -172,11 +195,11 @@ void RecordWriter::variant(const Variant& v) {
   const quint16 tag = t;
   raw(&tag, 2);
   switch (t) {
-    case Variant::Integer: integer(qint16(qBound(-32768.0, v.toDouble(), 32767.0))); break;
-    case Variant::Long: longValue(v.toLong()); break;
-    case Variant::Single: single(float(v.toDouble())); break;
-    case Variant::Double: real(v.toDouble()); break;
-    case Variant::String: string(v.toString()); break;
+    case Variant::Integer: integer(qint16(qBound(-32768.0, v.number_, 32767.0))); break;
+    case Variant::Long: longValue(clampToLong(v.number_)); break;
+    case Variant::Single: single(float(v.number_)); break;
+    case Variant::Double: real(v.number_); break;
+    case Variant::String: string(v.text_); break;
     default: break;
   }
 }
@@ -185,82 +208,120 @@ void RecordWriter::points(const QVector<QPoint>& pts) {
   integer(1);
   longValue(qint32(pts.size()));
   longValue(0);
-  for (const QPoint& p : pts) {
-    longValue(p.x());
-    longValue(p.y());
+  char* p = room(8 * pts.size());
+  for (const QPoint& pt : pts) {
+    const qint32 xy[2] = {pt.x(), pt.y()};
+    std::memcpy(p, xy, 8);
+    p += 8;
   }
 }
 
-const char* RecordReader::take(qsizetype n) {
-  if (n < 0 || n > size_ - pos_) {
-    pos_ = size_;
-    throw FormatError(pastEnd().toStdString());
+// A small direct-mapped table: a text found in its place is shared, any
+// other replaces what was there. Bounded in size whatever the input.
+struct RecordReader::StringCache {
+  static constexpr int kBits = 10;
+  static constexpr qsizetype kLongest = 64;
+  struct Entry {
+    const char* bytes = nullptr;
+    qsizetype size = -1;
+    QString text;
+  };
+  std::array<Entry, 1 << kBits> entries;
+
+  // `end` bounds what may be read: the last word is read whole where the
+  // input goes on, which spares a byte-wise copy.
+  static std::size_t slot(const char* p, qsizetype n, const char* end) {
+    constexpr quint64 k = 0x9E3779B97F4A7C15ull;
+    quint64 h = quint64(n) * k;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+      quint64 w;
+      std::memcpy(&w, p + i, 8);
+      h = (h ^ w) * k;
+    }
+    if (i < n) {
+      quint64 w = 0;
+      if (end - (p + i) >= 8) {
+        std::memcpy(&w, p + i, 8);
+        w &= ~quint64(0) >> (64 - 8 * (n - i));
+      } else {
+        std::memcpy(&w, p + i, size_t(n - i));
+      }
+      h = (h ^ w) * k;
+    }
+    return std::size_t(h >> (64 - kBits));
   }
-  const char* p = data_ + pos_;
-  pos_ += n;
-  return p;
+
+  // Short texts: comparing word by word beats a call to memcmp.
+  static bool same(const char* a, const char* b, qsizetype n) {
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+      quint64 x, y;
+      std::memcpy(&x, a + i, 8);
+      std::memcpy(&y, b + i, 8);
+      if (x != y) return false;
+    }
+    for (; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+};
+
+RecordReader::RecordReader(const char* data, qsizetype size) : data_(data), size_(size) {}
+RecordReader::~RecordReader() = default;
+RecordReader::RecordReader(RecordReader&&) noexcept = default;
+
+void RecordReader::shareRepeatedStrings() {
+  if (!cache_) cache_ = std::make_unique<StringCache>();
+}
+
+void RecordReader::pastEnd() {
+  pos_ = size_;
+  throw FormatError(::pastEnd().toStdString());
+}
+
+QString RecordReader::text(const char* p, qsizetype n) {
+  if (!cache_ || n == 0 || n > StringCache::kLongest) return fromWindows1252(p, n);
+  StringCache::Entry& e = cache_->entries[StringCache::slot(p, n, data_ + size_)];
+  if (e.size == n && StringCache::same(e.bytes, p, n)) return e.text;
+  e.text = fromWindows1252(p, n);
+  e.bytes = p;
+  e.size = n;
+  return e.text;
 }
 
 void RecordReader::seek(qsizetype pos) {
-  if (pos < 0 || pos > size_) throw FormatError(pastEnd().toStdString());
+  if (pos < 0 || pos > size_) throw FormatError(::pastEnd().toStdString());
   pos_ = pos;
 }
 
-quint8 RecordReader::byte() { return static_cast<quint8>(*take(1)); }
-
-qint16 RecordReader::integer() {
-  qint16 v;
-  std::memcpy(&v, take(2), 2);
-  return v;
-}
-
-qint32 RecordReader::longValue() {
-  qint32 v;
-  std::memcpy(&v, take(4), 4);
-  return v;
-}
-
-float RecordReader::single() {
-  float v;
-  std::memcpy(&v, take(4), 4);
-  return v;
-}
-
-double RecordReader::real() {
-  double v;
-  std::memcpy(&v, take(8), 8);
-  return v;
-}
-
-QString RecordReader::string() {
-  const quint16 n = quint16(integer());
-  const char* p = take(n);
-  return fromWindows1252(p, n);
-}
-
-QString RecordReader::fixedChars(int width) { return fromWindows1252(take(width), width); }
-
-Variant RecordReader::variant() {
+void RecordReader::variant(Variant& v) {
   const quint16 tag = quint16(integer());
-  Variant v;
   switch (tag) {
     case Variant::Empty:
     case Variant::Null:
       v.tag_ = Variant::Empty;
-      return v;
-    case Variant::Integer: return Variant::integer(integer());
-    case Variant::Long: return Variant::longValue(longValue());
-    case Variant::Single: return Variant::single(single());
-    case Variant::Double: return Variant::real(real());
-    case Variant::Date: return Variant::real(real());
-    case Variant::String: return Variant::string(string());
-    case Variant::Flag: return Variant::integer(integer());
-    case Variant::Byte: return Variant::integer(byte());
+      v.number_ = 0;
+      v.text_ = QString();
+      return;
+    case Variant::String:
+      v.text_ = string();
+      v.tag_ = Variant::String;
+      v.number_ = 0;
+      return;
+    case Variant::Integer: v.number_ = integer(); v.tag_ = Variant::Integer; break;
+    case Variant::Long: v.number_ = longValue(); v.tag_ = Variant::Long; break;
+    case Variant::Single: v.number_ = single(); v.tag_ = Variant::Single; break;
+    case Variant::Double:
+    case Variant::Date: v.number_ = real(); v.tag_ = Variant::Double; break;
+    case Variant::Flag: v.number_ = integer(); v.tag_ = Variant::Integer; break;
+    case Variant::Byte: v.number_ = byte(); v.tag_ = Variant::Integer; break;
     default:
       throw FormatError(QCoreApplication::translate("Encoding", "Ungültiger Datentyp %1.")
                             .arg(tag)
                             .toStdString());
   }
+  if (!v.text_.isNull()) v.text_ = QString();
 }
 
 QVector<QPoint> RecordReader::points() {
@@ -272,13 +333,13 @@ QVector<QPoint> RecordReader::points() {
   }
   const qint32 n = longValue();
   longValue();  // lower bound, always 0
-  if (n < 0 || qint64(n) * 8 > remaining()) throw FormatError(pastEnd().toStdString());
-  QVector<QPoint> pts;
-  pts.reserve(n);
+  if (n < 0 || qint64(n) * 8 > remaining()) pastEnd();
+  const char* p = take(qsizetype(n) * 8);
+  QVector<QPoint> pts(n);
   for (qint32 i = 0; i < n; ++i) {
-    const qint32 x = longValue();
-    const qint32 y = longValue();
-    pts.append(QPoint(x, y));
+    qint32 xy[2];
+    std::memcpy(xy, p + 8 * qsizetype(i), 8);
+    pts[i] = QPoint(xy[0], xy[1]);
   }
   return pts;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 // Text kept in records is Windows-1252 on disk. Characters the code page
@@ -76,6 +78,7 @@ class Variant {
  private:
   Variant(Tag t, double v) : tag_(t), number_(v) {}
   friend class RecordReader;
+  friend class RecordWriter;
   // Lossless in-memory form for the undo journal (every tag, any text).
   friend QDataStream& operator<<(QDataStream& out, const Variant& v);
   friend QDataStream& operator>>(QDataStream& in, Variant& v);
@@ -90,9 +93,17 @@ qint32 clampToLong(double v);
 class RecordWriter {
  public:
   RecordWriter() = default;
+  // Appends to target, which holds exactly what was written at any time.
   explicit RecordWriter(QByteArray* target) : out_(target) {}
+  // Writes into target sized once to `expected` bytes; it grows should the
+  // guess fall short. finish() (or the destructor) cuts it to what was
+  // written; until then only pos() tells the length.
+  RecordWriter(QByteArray* target, qsizetype expected);
+  ~RecordWriter() { finish(); }
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
 
-  void byte(quint8 v) { out_->append(char(v)); }
+  void byte(quint8 v) { *room(1) = char(v); }
   void integer(qint16 v) { raw(&v, 2); }
   void longValue(qint32 v) { raw(&v, 4); }
   void single(float v) { raw(&v, 4); }
@@ -103,13 +114,33 @@ class RecordWriter {
   void variant(const Variant& v);
   void points(const QVector<QPoint>& pts);
 
-  qsizetype pos() const { return out_->size(); }
-  QByteArray& bytes() { return *out_; }
+  qsizetype pos() const { return buffered_ ? cur_ - out_->constData() : out_->size(); }
+  QByteArray& bytes() {
+    finish();
+    return *out_;
+  }
+  void finish();
 
  private:
-  void raw(const void* p, int n);
+  // n bytes to write into, at the end of what is written.
+  char* room(qsizetype n) {
+    if (end_ - cur_ < n) [[unlikely]]
+      return grow(n);
+    char* p = cur_;
+    cur_ += n;
+    return p;
+  }
+  char* grow(qsizetype n);
+  void raw(const void* p, int n) {
+    // The format is little-endian; so is every machine this builds for.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    std::memcpy(room(n), p, size_t(n));
+  }
   QByteArray own_;
   QByteArray* out_ = &own_;
+  char* cur_ = nullptr;
+  char* end_ = nullptr;
+  bool buffered_ = false;
 };
 
 // Reads values from a byte range; every read checks what is left, so a
@@ -117,17 +148,33 @@ class RecordWriter {
 // and never allocates more than the input could hold.
 class RecordReader {
  public:
-  RecordReader(const char* data, qsizetype size) : data_(data), size_(size) {}
+  RecordReader(const char* data, qsizetype size);
   explicit RecordReader(const QByteArray& bytes) : RecordReader(bytes.constData(), bytes.size()) {}
+  ~RecordReader();
+  RecordReader(RecordReader&&) noexcept;
 
-  quint8 byte();
-  qint16 integer();
-  qint32 longValue();
-  float single();
-  double real();
-  QString string();
-  QString fixedChars(int width);
-  Variant variant();
+  // Texts read again and again (names, places, kinds, dates) come back as
+  // one shared string instead of a new one each time. Worth it for whole
+  // documents; the input must stay in place while the reader is used.
+  void shareRepeatedStrings();
+
+  quint8 byte() { return static_cast<quint8>(*take(1)); }
+  qint16 integer() { return load<qint16>(); }
+  qint32 longValue() { return load<qint32>(); }
+  float single() { return load<float>(); }
+  double real() { return load<double>(); }
+  QString string() {
+    const quint16 n = quint16(integer());
+    return text(take(n), n);
+  }
+  QString fixedChars(int width) { return text(take(width), width); }
+  Variant variant() {
+    Variant v;
+    variant(v);
+    return v;
+  }
+  // Reads into v, keeping its string storage where it can.
+  void variant(Variant& v);
   QVector<QPoint> points();
 
   qsizetype pos() const { return pos_; }
@@ -136,8 +183,24 @@ class RecordReader {
   bool atEnd() const { return pos_ >= size_; }
 
  private:
-  const char* take(qsizetype n);
+  const char* take(qsizetype n) {
+    if (n < 0 || n > size_ - pos_) [[unlikely]]
+      pastEnd();
+    const char* p = data_ + pos_;
+    pos_ += n;
+    return p;
+  }
+  template <class T>
+  T load() {
+    T v;
+    std::memcpy(&v, take(sizeof(T)), sizeof(T));
+    return v;
+  }
+  [[noreturn]] void pastEnd();
+  QString text(const char* p, qsizetype n);
+  struct StringCache;
   const char* data_;
   qsizetype size_;
   qsizetype pos_ = 0;
+  std::unique_ptr<StringCache> cache_;
 };

@@ -20,7 +20,7 @@ QString Genogram::newDocumentCaption() {
 }
 
 QString Genogram::pathCaption(const QString& path) {
-  return QStringLiteral("Kinscribe - ") + path.toUpper();
+  return QStringLiteral("Kinscribe - ") + path;
 }
 
 void Genogram::setCaption(const QString& c) {
@@ -56,16 +56,20 @@ void Genogram::resetToNewDocument() {
   Subtitle = TitleBlock{};
   DateItem = TitleBlock{};
   Author = TitleBlock{};
-  Title.Text = QCoreApplication::translate("Strings", "Titel");
-  Subtitle.Text = QCoreApplication::translate("Strings", "Untertitel");
-  DateItem.Text = todayText();
-  Author.Text = QCoreApplication::translate("Strings", "Autor");
+  fillTitlePlaceholders();
   ZoomSetting = Variant::string(QStringLiteral("Seitenbreite"));
   SymbolScale = Variant::real(1.8);
   versionRead = 210;
   setNewDocumentCaption();
   window_->autofilterEnabled(false);
   history.clear(*this);
+}
+
+void Genogram::fillTitlePlaceholders() {
+  Title.Text = QCoreApplication::translate("Strings", "Titel");
+  Subtitle.Text = QCoreApplication::translate("Strings", "Untertitel");
+  DateItem.Text = todayText();
+  Author.Text = QCoreApplication::translate("Strings", "Autor");
 }
 
 bool Genogram::refuseWhenFull(bool full, RecordKind kind) {

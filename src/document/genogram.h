@@ -67,14 +67,14 @@ class Genogram {
   QString CallerFileName;
   bool callerMode() const { return !CallerFolder.isEmpty() || !CallerFileName.isEmpty(); }
 
-  // The window caption: "Kinscribe - " and the document path in upper case,
-  // or the new-document text. The path itself is kept as well: file names
-  // are case-sensitive here, so the caption cannot give it back.
+  // The window caption: "Kinscribe - " and the document path as it is
+  // written (file names are case-sensitive here, and users copy it), or the
+  // new-document text. The path itself is kept as well.
   QString caption;
   void setCaption(const QString& c);
   void setDocumentCaption(const QString& path);
   void setNewDocumentCaption();
-  // What the caption shows after "Kinscribe - ": the path in capitals or the
+  // What the caption shows after "Kinscribe - ": the path or the
   // new-document text; the unsaved-changes question names the document by it.
   QString captionName() const { return caption.mid(12); }
   // The path of the open document; empty while it has never been saved.
@@ -113,6 +113,9 @@ class Genogram {
   // texts, caption, view values. The document commands add the prompts and
   // the template.
   void resetToNewDocument();
+  // The title, subtitle, date and author texts of a new document, in the
+  // interface language.
+  void fillTitlePlaceholders();
 
   // Sets Width and Height of a comment from its text and font.
   void measureComment(CommentRecord& c) const;

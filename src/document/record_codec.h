@@ -32,7 +32,7 @@ inline void decodeValue(RecordReader& r, qint16& v) { v = r.integer(); }
 inline void decodeValue(RecordReader& r, qint32& v) { v = r.longValue(); }
 inline void decodeValue(RecordReader& r, double& v) { v = r.real(); }
 inline void decodeValue(RecordReader& r, QString& v) { v = r.string(); }
-inline void decodeValue(RecordReader& r, Variant& v) { v = r.variant(); }
+inline void decodeValue(RecordReader& r, Variant& v) { r.variant(v); }
 inline void decodeValue(RecordReader& r, QVector<QPoint>& v) { v = r.points(); }
 template <HasFields T>
 void decodeValue(RecordReader& r, T& rec);

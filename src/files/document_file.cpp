@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,36 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("Messages", text); }
 QString str(const char* text) { return QCoreApplication::translate("Strings", text); }
 
+// The records of a large document fill tens of megabytes: asking for their
+// pages in one call spares a page fault for each of them.
+void prefaultPages(const void* start, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  if (bytes < (std::size_t(1) << 20)) return;
+  const auto page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t first = (begin + page - 1) & ~(page - 1);
+  const std::uintptr_t last = (begin + bytes) & ~(page - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#endif
+}
+
+// The whole file in one buffer, sized once from the file's size.
+bool readWhole(QFile& f, QByteArray& bytes) {
+  const qint64 size = f.size();
+  if (size > 0 && size < (qint64(1) << 31)) {
+    bytes.resize(qsizetype(size));
+    prefaultPages(bytes.constData(), std::size_t(size));
+    const qint64 n = f.read(bytes.data(), size);
+    if (n < 0) return false;
+    bytes.resize(qsizetype(n));
+    // A file that grew meanwhile is read to its end.
+    if (n == size && !f.atEnd()) bytes += f.readAll();
+  } else {
+    bytes = f.readAll();
+  }
+  return f.error() == QFileDevice::NoError;
+}
+
 // The step whose name appears in the message when reading fails.
 struct StepFailure {
   QString step;
@@ -29,7 +60,9 @@ class DocumentParser {
  public:
   DocumentParser(const QByteArray& bytes, const LayoutSettings& current, Language lang,
                  DocumentData& out)
-      : r_(bytes), current_(current), lang_(lang), d_(out) {}
+      : r_(bytes), current_(current), lang_(lang), d_(out) {
+    r_.shareRepeatedStrings();
+  }
 
   // Header: returns false with the failure kind set.
   bool header(ReadFailure& f) {
@@ -131,6 +164,7 @@ class DocumentParser {
     step_ = QStringLiteral("Personen einlesen");
     qint64 maxId = 0;
     s.persons.reserve(plausible(persons));
+    prefault(s.persons, plausible(persons));
     for (int i = 0; i < persons; ++i) {
       PersonRecord p = readPerson(v);
       p.Dimmed = Variant::integer(0);
@@ -142,6 +176,7 @@ class DocumentParser {
     step_ = QStringLiteral("Beziehungen einlesen");
     maxId = 0;
     s.partnerships.reserve(plausible(partnerships));
+    prefault(s.partnerships, plausible(partnerships));
     for (int i = 0; i < partnerships; ++i) {
       PartnershipRecord b = readPartnership(v);
       b.Dimmed = Variant::integer(0);
@@ -155,6 +190,7 @@ class DocumentParser {
     step_ = QStringLiteral("Kinder einlesen");
     maxId = 0;
     s.parenthoods.reserve(plausible(parenthoods));
+    prefault(s.parenthoods, plausible(parenthoods));
     for (int i = 0; i < parenthoods; ++i) {
       ParenthoodRecord e = readParenthood(v);
       QString kind = e.Kind.toString();
@@ -194,6 +230,12 @@ class DocumentParser {
   // so a forged count in a tiny file costs nothing.
   int plausible(int count) const {
     return int(std::min<qsizetype>(count, r_.remaining() / 7));
+  }
+
+  template <class Table>
+  static void prefault(Table& t, int n) {
+    using R = std::remove_reference_t<decltype(*t.begin())>;
+    prefaultPages(std::to_address(t.begin()), std::size_t(n) * sizeof(R));
   }
 
   int count() {
@@ -351,10 +393,16 @@ bool parseDocument(const QByteArray& bytes, const LayoutSettings& current, Langu
 
 namespace {
 
+// Writes the records with Dimmed = 0 and returns how many there were.
 template <class Table>
-void writeUndimmed(RecordWriter& w, const Table& t) {
-  for (const auto& rec : t)
-    if (rec.Dimmed.toDouble() == 0) encodeValue(w, rec);
+int writeUndimmed(RecordWriter& w, const Table& t) {
+  int n = 0;
+  for (const auto& rec : t) {
+    if (rec.Dimmed.toDouble() != 0) continue;
+    encodeValue(w, rec);
+    ++n;
+  }
+  return n;
 }
 
 template <class Table>
@@ -371,50 +419,54 @@ struct DocumentView {
   const Variant& SymbolScale;
 };
 
-template <class Table>
-int undimmedCount(const Table& t) {
-  int n = 0;
-  for (const auto& rec : t) n += rec.Dimmed.toDouble() == 0;
-  return n;
-}
+void patchInteger(QByteArray& out, qsizetype at, qint16 v) { std::memcpy(out.data() + at, &v, 2); }
 
 QByteArray serialize(const DocumentView& d) {
-  // The index person is stored as its position among the persons written.
-  qint16 central = 0;
-  {
-    int position = 0;
-    int slot = 0;
-    for (const PersonRecord& p : d.store.persons) {
-      ++slot;
-      if (p.Dimmed.toDouble() != 0) continue;
-      ++position;
-      if (slot == d.CentralPerson) central = qint16(position);
-    }
-  }
+  const RecordStore& s = d.store;
+  // Sized once from a generous guess: pages never written cost nothing.
+  qsizetype expected = 8192 + 512 * qsizetype(s.persons.count()) +
+                       384 * qsizetype(s.partnerships.count()) +
+                       160 * qsizetype(s.parenthoods.count()) + 256 * qsizetype(s.comments.count());
+  for (const LineRecord& l : s.lines) expected += 32 + 8 * l.Points.size();
   QByteArray out;
-  out.reserve(4096 + 320 * qsizetype(d.store.persons.count() + d.store.partnerships.count()) +
-              96 * qsizetype(d.store.parenthoods.count() + d.store.comments.count()));
-  RecordWriter w(&out);
+  RecordWriter w(&out, expected);
   w.variant(Variant::string(QString::fromLatin1(kFormatTag)));
   w.variant(Variant::string(QString::fromLatin1(kVersionString)));
-  w.integer(qint16(undimmedCount(d.store.persons)));
-  w.integer(qint16(undimmedCount(d.store.partnerships)));
-  w.integer(qint16(undimmedCount(d.store.parenthoods)));
-  w.integer(qint16(d.store.comments.count()));
-  w.integer(qint16(d.store.lines.count()));
+  // The counts of what is written and the index person's position among the
+  // persons written are known only once the records are out: their places
+  // are kept and filled in afterwards, as they have a fixed length.
+  const qsizetype countsAt = w.pos();
+  for (int i = 0; i < 3; ++i) w.integer(0);
+  w.integer(qint16(s.comments.count()));
+  w.integer(qint16(s.lines.count()));
   encodeValue(w, d.Title);
   encodeValue(w, d.Subtitle);
   encodeValue(w, d.DateItem);
   encodeValue(w, d.Author);
   encodeValue(w, d.layout);
-  w.integer(central);
+  const qsizetype centralAt = w.pos();
+  w.integer(0);
   w.variant(d.ZoomSetting);
   w.variant(d.SymbolScale);
-  writeUndimmed(w, d.store.persons);
-  writeUndimmed(w, d.store.partnerships);
-  writeUndimmed(w, d.store.parenthoods);
-  writeAll(w, d.store.comments);
-  writeAll(w, d.store.lines);
+  qint16 central = 0;
+  int persons = 0;
+  int slot = 0;
+  for (const PersonRecord& p : s.persons) {
+    ++slot;
+    if (p.Dimmed.toDouble() != 0) continue;
+    encodeValue(w, p);
+    ++persons;
+    if (slot == d.CentralPerson) central = qint16(persons);
+  }
+  const int partnerships = writeUndimmed(w, s.partnerships);
+  const int parenthoods = writeUndimmed(w, s.parenthoods);
+  writeAll(w, s.comments);
+  writeAll(w, s.lines);
+  w.finish();
+  patchInteger(out, countsAt, qint16(persons));
+  patchInteger(out, countsAt + 2, qint16(partnerships));
+  patchInteger(out, countsAt + 4, qint16(parenthoods));
+  patchInteger(out, centralAt, central);
   return out;
 }
 
@@ -480,8 +532,7 @@ bool DateiÖffnen(Genogram& g, const QString& path) {
       tell(g, readFailureMessage(failure));
       return false;
     }
-    bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
+    if (!readWhole(f, bytes)) {
       failure.kind = ReadFailure::CannotOpen;
       tell(g, readFailureMessage(failure));
       return false;
@@ -592,7 +643,9 @@ bool DateiSpeichern(Genogram& g, const QString& path) {
     PromptMessage m;
     m.caption = str("Achtung:");
     m.icon = PromptIcon::Error;
-    m.text = QString::number(errorNumber) + QStringLiteral(".\n") +
+    // The system's description and number of the error and the file come
+    // first, so the user sees what went wrong and where.
+    m.text = QStringLiteral("%1 (%2): %3\n").arg(error).arg(errorNumber).arg(path) +
              tr("Der Speichervorgang wurde abgebrochen.");
     tell(g, m);
     return false;

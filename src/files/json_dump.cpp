@@ -1,49 +1,102 @@
 #include "files/json_dump.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "document/record_codec.h"
 #include "files/document_file.h"
 
 namespace {
 
+// Appends into one buffer that grows by doubling and is cut to size at the end.
 class JsonOut {
  public:
-  QByteArray out;
+  explicit JsonOut(qsizetype expected) {
+    out_.resize(std::max<qsizetype>(expected, 256));
+    cur_ = out_.data();
+    end_ = cur_ + out_.size();
+  }
+
+  QByteArray take() {
+    out_.resize(cur_ - out_.constData());
+    cur_ = end_ = nullptr;
+    return std::move(out_);
+  }
+
+  void raw(const char* s, qsizetype n) { std::memcpy(room(n), s, size_t(n)); }
+  void raw(char c) { *room(1) = c; }
 
   void string(const QString& s) {
-    out += '"';
-    for (QChar c : s) {
-      const char16_t u = c.unicode();
-      switch (u) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-          if (u < 0x20) {
-            out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0')).toLatin1();
-          } else {
-            out += QString(c).toUtf8();
-          }
+    // Each character takes at most six bytes (\uXXXX); a pair of surrogates four.
+    char* p = room(2 + 6 * s.size());
+    *p++ = '"';
+    const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+      const char32_t c = u[i];
+      if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        *p++ = char(c);
+        continue;
+      }
+      switch (c) {
+        case '"': p = put(p, "\\\""); continue;
+        case '\\': p = put(p, "\\\\"); continue;
+        case '\n': p = put(p, "\\n"); continue;
+        case '\r': p = put(p, "\\r"); continue;
+        case '\t': p = put(p, "\\t"); continue;
+        default: break;
+      }
+      if (c < 0x20) {
+        static const char hex[] = "0123456789abcdef";
+        p = put(p, "\\u00");
+        *p++ = hex[c >> 4];
+        *p++ = hex[c & 15];
+      } else if (c < 0x800) {
+        *p++ = char(0xC0 | (c >> 6));
+        *p++ = char(0x80 | (c & 0x3F));
+      } else if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && u[i + 1] >= 0xDC00 && u[i + 1] < 0xE000) {
+        const char32_t full = 0x10000 + ((c - 0xD800) << 10) + (u[i + 1] - 0xDC00);
+        ++i;
+        *p++ = char(0xF0 | (full >> 18));
+        *p++ = char(0x80 | ((full >> 12) & 0x3F));
+        *p++ = char(0x80 | ((full >> 6) & 0x3F));
+        *p++ = char(0x80 | (full & 0x3F));
+      } else {
+        // A lone surrogate has no UTF-8 form: the replacement character stands in.
+        const char32_t w = (c >= 0xD800 && c < 0xE000) ? 0xFFFD : c;
+        *p++ = char(0xE0 | (w >> 12));
+        *p++ = char(0x80 | ((w >> 6) & 0x3F));
+        *p++ = char(0x80 | (w & 0x3F));
       }
     }
-    out += '"';
+    *p++ = '"';
+    cur_ = p;
   }
   void number(double v) {
     if (!std::isfinite(v)) {
-      out += "null";
+      raw("null", 4);
     } else if (v == std::floor(v) && std::fabs(v) < 1e15) {
-      out += QByteArray::number(qint64(v));
+      integer(qint64(v));
     } else {
-      out += QByteArray::number(v, 'g', 17);
+      // The shortest text that reads back as the same double.
+      char* p = room(32);
+      cur_ = std::to_chars(p, p + 32, v).ptr;
     }
+  }
+  void integer(qint64 v) {
+    char* p = room(24);
+    cur_ = std::to_chars(p, p + 24, v).ptr;
   }
   void key(const char* k) {
     separate();
-    string(QString::fromLatin1(k));
-    out += ": ";
+    const qsizetype n = qsizetype(std::strlen(k));
+    char* p = room(n + 4);
+    *p++ = '"';
+    std::memcpy(p, k, size_t(n));
+    p += n;
+    p = put(p, "\": ");
+    cur_ = p;
     needComma_ = false;
   }
   void beginObject() { open('{'); }
@@ -51,10 +104,14 @@ class JsonOut {
   void beginArray() { open('['); }
   void endArray() { close(']'); }
 
-  void value(quint8 v) { scalar(v); }
-  void value(qint16 v) { scalar(v); }
-  void value(qint32 v) { scalar(v); }
-  void value(double v) { scalar(v); }
+  void value(quint8 v) { whole(v); }
+  void value(qint16 v) { whole(v); }
+  void value(qint32 v) { whole(v); }
+  void value(double v) {
+    separate();
+    number(v);
+    needComma_ = true;
+  }
   void value(const QString& v) {
     separate();
     string(v);
@@ -63,12 +120,12 @@ class JsonOut {
   void value(const Variant& v) {
     if (v.isEmpty()) {
       separate();
-      out += "null";
+      raw("null", 4);
       needComma_ = true;
     } else if (v.isString()) {
       value(v.toString());
     } else {
-      scalar(v.toDouble());
+      value(v.toDouble());
     }
   }
   void value(const QVector<QPoint>& pts) {
@@ -105,30 +162,59 @@ class JsonOut {
   }
 
  private:
-  void separate() {
-    if (needComma_) out += ", ";
+  char* room(qsizetype n) {
+    if (end_ - cur_ < n) [[unlikely]] {
+      const qsizetype at = cur_ - out_.constData();
+      out_.resize(std::max(out_.size() * 2, at + n));
+      cur_ = out_.data() + at;
+      end_ = out_.data() + out_.size();
+    }
+    char* p = cur_;
+    cur_ += n;
+    return p;
   }
-  void scalar(double v) {
+  template <std::size_t N>
+  static char* put(char* p, const char (&s)[N]) {
+    std::memcpy(p, s, N - 1);
+    return p + N - 1;
+  }
+  void whole(qint64 v) {
     separate();
-    number(v);
+    integer(v);
     needComma_ = true;
+  }
+  void separate() {
+    if (needComma_) raw(", ", 2);
   }
   void open(char c) {
     separate();
-    out += c;
+    raw(c);
     needComma_ = false;
   }
   void close(char c) {
-    out += c;
+    raw(c);
     needComma_ = true;
   }
+  QByteArray out_;
+  char* cur_ = nullptr;
+  char* end_ = nullptr;
   bool needComma_ = false;
 };
 
-}  // namespace
+struct DumpView {
+  int version;
+  const TitleBlock &Title, &Subtitle, &DateItem, &Author;
+  const LayoutSettings& layout;
+  qint16 CentralPerson;
+  const Variant& ZoomSetting;
+  const Variant& SymbolScale;
+  const RecordStore& store;
+};
 
-QByteArray documentToJson(const DocumentData& d) {
-  JsonOut j;
+QByteArray toJson(const DumpView& d) {
+  const RecordStore& s = d.store;
+  JsonOut j(16384 + 2048 * qsizetype(s.persons.count()) + 1024 * qsizetype(s.partnerships.count()) +
+            512 * qsizetype(s.parenthoods.count() + s.comments.count() + s.lines.count()));
   j.beginObject();
   j.key("version");
   j.value(qint32(d.version));
@@ -149,19 +235,31 @@ QByteArray documentToJson(const DocumentData& d) {
   j.key("SymbolScale");
   j.value(d.SymbolScale);
   j.key("NextPersonId");
-  j.value(d.store.NextPersonId);
+  j.value(s.NextPersonId);
   j.key("NextPartnershipId");
-  j.value(d.store.NextPartnershipId);
+  j.value(s.NextPartnershipId);
   j.key("NextParenthoodId");
-  j.value(d.store.NextParenthoodId);
+  j.value(s.NextParenthoodId);
   j.key("NextCommentId");
-  j.value(d.store.NextCommentId);
-  j.table("persons", d.store.persons);
-  j.table("partnerships", d.store.partnerships);
-  j.table("parenthoods", d.store.parenthoods);
-  j.table("comments", d.store.comments);
-  j.table("lines", d.store.lines);
+  j.value(s.NextCommentId);
+  j.table("persons", s.persons);
+  j.table("partnerships", s.partnerships);
+  j.table("parenthoods", s.parenthoods);
+  j.table("comments", s.comments);
+  j.table("lines", s.lines);
   j.endObject();
-  j.out += '\n';
-  return j.out;
+  j.raw('\n');
+  return j.take();
+}
+
+}  // namespace
+
+QByteArray documentToJson(const Genogram& g) {
+  return toJson({g.versionRead, g.Title, g.Subtitle, g.DateItem, g.Author, g.layout,
+                 g.CentralPerson, g.ZoomSetting, g.SymbolScale, g.store});
+}
+
+QByteArray documentToJson(const DocumentData& d) {
+  return toJson({d.version, d.Title, d.Subtitle, d.DateItem, d.Author, d.layout, d.CentralPerson,
+                 d.ZoomSetting, d.SymbolScale, d.store});
 }

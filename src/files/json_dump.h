@@ -4,5 +4,9 @@
 #include <QByteArray>
 
 struct DocumentData;
+class Genogram;
 
+// The open document, as the editor holds it.
+QByteArray documentToJson(const Genogram& g);
+// A document as it was decoded from a file.
 QByteArray documentToJson(const DocumentData& d);

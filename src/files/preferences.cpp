@@ -33,8 +33,9 @@ void RecentFiles::update(const QString& path) {
 }
 
 QString RecentFiles::menuCaption(int i) const {
+  // A "&" of the path is shown as it is, not taken as the item's accelerator.
   return QStringLiteral("&") + QString::number(i + 1) + QLatin1Char(' ') +
-         PfadKürzen(entries_.value(i), 40);
+         PfadKürzen(entries_.value(i), 40).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 QString PfadKürzen(const QString& pathIn, int n) {

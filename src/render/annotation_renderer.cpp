@@ -3,6 +3,7 @@
 
 #include "document/genogram.h"
 #include "render/renderers.h"
+#include "strings/string_table.h"
 
 void drawComment(RenderContext& c, const CommentRecord& k) {
   DrawingSurface& S = c.s;
@@ -52,11 +53,11 @@ void drawFreeLine(RenderContext& c, const LineRecord& l) {
 
 namespace {
 
-QString placeholderOf(const TitleBlock* item, const Genogram& g) {
-  if (item == &g.Title) return QCoreApplication::translate("Strings", "Titel");
-  if (item == &g.Subtitle) return QCoreApplication::translate("Strings", "Untertitel");
-  if (item == &g.DateItem) return QCoreApplication::translate("Strings", "Datum");
-  return QCoreApplication::translate("Strings", "Autor");
+const char* placeholderOf(const TitleBlock* item, const Genogram& g) {
+  if (item == &g.Title) return "Titel";
+  if (item == &g.Subtitle) return "Untertitel";
+  if (item == &g.DateItem) return "Datum";
+  return "Autor";
 }
 
 // Writes one title item, centred on cx (or left-aligned at `left` when
@@ -65,7 +66,7 @@ void TitelElementSchreiben(RenderContext& c, TitleBlock& item, double cx, double
                            std::optional<double> left) {
   DrawingSurface& S = c.s;
   const TargetRules& R = c.rules;
-  const bool placeholder = item.Text == placeholderOf(&item, c.g);
+  const bool placeholder = isTitlePlaceholder(item.Text, placeholderOf(&item, c.g));
   if (placeholder && !R.showsPlaceholders()) return;
   const qint32 color = S.ForeColor;
   if (placeholder) S.ForeColor = kLightGrey;

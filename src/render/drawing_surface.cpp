@@ -1,6 +1,9 @@
 #include "render/drawing_surface.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QMutex>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -15,6 +18,25 @@ struct PainterSurface::FontEntry {
   QHash<QString, double> widths;
   QHash<QString, QStaticText> layouts;  // laid-out texts, drawn again on every redraw
 };
+
+bool isKnownFontFamily(const QString& nameIn) {
+  const QString name = nameIn.trimmed();
+  if (name.isEmpty()) return false;
+  // Asked once per name: the font database is slow to ask on every label.
+  static QMutex mutex;
+  static QHash<QString, bool> known;
+  QMutexLocker lock(&mutex);
+  auto it = known.constFind(name);
+  if (it != known.constEnd()) return *it;
+  // A name the system has, or one that font matching gives a stand-in of its
+  // own (a metric-compatible font for "Arial"), unlike a name nobody knows,
+  // which ends in the general fallback.
+  static const QString fallback =
+      QFontInfo(QFont(QStringLiteral("Kinscribe-No-Such-Family-7f3a"))).family();
+  const bool has = QFontDatabase::hasFamily(name) || QFontInfo(QFont(name)).family() != fallback;
+  known.insert(name, has);
+  return has;
+}
 
 namespace {
 

@@ -25,6 +25,10 @@ inline QColor colorFromBgr(qint32 c) {
 
 enum class LineMode { Line, Box, FilledBox };
 
+// True when the system has a font of this family (or one it stands in for,
+// as a metric-compatible font does for "Arial"); false for an empty name.
+bool isKnownFontFamily(const QString& name);
+
 class DrawingSurface {
  public:
   virtual ~DrawingSurface() = default;
@@ -48,9 +52,10 @@ class DrawingSurface {
 
   double CurrentX = 0, CurrentY = 0;
 
-  // Sets the font name unless the name is empty (the previous font stays).
+  // Sets the font name unless the name is empty or names a font the system
+  // lacks: then the previous font stays.
   void setFontName(const QString& name) {
-    if (!name.trimmed().isEmpty()) FontName = name;
+    if (isKnownFontFamily(name)) FontName = name;
   }
 
   virtual void Cls() = 0;

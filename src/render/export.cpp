@@ -7,11 +7,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cmath>
 
 #include "document/genogram.h"
+#include "render/metafile.h"
 #include "render/scene.h"
+#include "render/text_measure.h"
 #include "render/view_state.h"
 
 namespace {
@@ -28,8 +31,7 @@ double scaleOf(const Genogram& g) {
 // Collects the extent of everything drawn, measuring text like the window.
 class BoundsSurface : public DrawingSurface {
  public:
-  BoundsSurface(double viewFactor, double pixelsPerUnit)
-      : vf_(viewFactor), ppu_(pixelsPerUnit), device_(1, 1, QImage::Format_RGB32) {}
+  BoundsSurface(double viewFactor, double pixelsPerUnit) : vf_(viewFactor), ppu_(pixelsPerUnit) {}
   QRectF bounds;
 
   void Cls() override {}
@@ -44,8 +46,8 @@ class BoundsSurface : public DrawingSurface {
     CurrentX = ScaleLeft;
     CurrentY += TextHeight(text);
   }
-  double TextWidth(const QString& text) override { return metrics().horizontalAdvance(text) * kTwipsPerPixel / vf_; }
-  double TextHeight(const QString&) override { return metrics().height() * kTwipsPerPixel / vf_; }
+  double TextWidth(const QString& text) override { return font().width(text) * kTwipsPerPixel / vf_; }
+  double TextHeight(const QString&) override { return font().lineHeight() * kTwipsPerPixel / vf_; }
   void PaintPicture(const QImage&, double x, double y, double w, double h) override {
     add(QRectF(x, y, w, h).normalized());
   }
@@ -58,34 +60,12 @@ class BoundsSurface : public DrawingSurface {
 
  private:
   void add(const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); }
-  const QFontMetricsF& metrics() {
-    if (last_ && lastName_ == FontName && lastSize_ == FontSize && lastBold_ == FontBold &&
-        lastItalic_ == FontItalic)
-      return *last_;
-    lastName_ = FontName;
-    lastSize_ = FontSize;
-    lastBold_ = FontBold;
-    lastItalic_ = FontItalic;
-    const QString key = FontName + QLatin1Char('|') + QString::number(FontSize) +
-                        QLatin1Char(FontBold ? 'b' : '-') + QLatin1Char(FontItalic ? 'i' : '-');
-    auto it = metrics_.find(key);
-    if (it == metrics_.end()) {
-      QFont f(FontName);
-      f.setPointSizeF(std::max(0.1, FontSize));
-      f.setBold(FontBold);
-      f.setItalic(FontItalic);
-      it = metrics_.insert(key, QFontMetricsF(f, &device_));
-    }
-    last_ = &it.value();
-    return *last_;
+  TextMeasure& font() {
+    measure_.setFont(FontName, FontSize, FontBold, FontItalic, FontUnderline, FontStrikethru);
+    return measure_;
   }
   double vf_, ppu_;
-  QImage device_;
-  QHash<QString, QFontMetricsF> metrics_;
-  const QFontMetricsF* last_ = nullptr;
-  QString lastName_;
-  double lastSize_ = 0;
-  bool lastBold_ = false, lastItalic_ = false;
+  TextMeasure measure_;
 };
 
 ViewState baseView(const Genogram& g) {
@@ -151,6 +131,14 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error) {
     return painter.end();
   };
 
+  if (ext == QLatin1String("emf")) {
+    const QByteArray bytes = drawMetafile(g, v, area, 1, true);
+    // The target is replaced only by a complete file.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+      return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    return true;
+  }
   if (ext == QLatin1String("png")) {
     // Twice the window resolution, but no side beyond 16000 pixels.
     double scale = 2;

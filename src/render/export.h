@@ -1,13 +1,13 @@
 #pragma once
 // The whole drawing as the metafile scene driver draws it (no sheets, no
-// title placeholders) into a PNG, PDF or SVG file, without a window.
+// title placeholders) into a PNG, PDF, SVG or EMF file, without a window.
 #include <QRectF>
 #include <QString>
 
 class Genogram;
 struct ViewState;
 
-// Writes the drawing to `path`; the extension (.png, .pdf, .svg) picks the
+// Writes the drawing to `path`; the extension (.png, .pdf, .svg, .emf) picks the
 // format. On failure returns false with a message in *error.
 bool exportDrawing(Genogram& g, const QString& path, QString* error);
 

@@ -52,3 +52,11 @@ void applyFont(DrawingSurface& s, const FontSpec& f, double size, bool dimmed);
 void SchreibZentriert(RenderContext& c, double x, double y, const QString& text);
 // A connection segment, solid or as 60-unit dashes every 150 units.
 void StreckeZeichnen(RenderContext& c, double x1, double y1, double x2, double y2);
+
+// The metafile twins of the two shared routines.
+inline void drawSchreibZentriert(RenderContext& c, double x, double y, const QString& text) {
+  SchreibZentriert(c, x, y, text);
+}
+inline void drawStreckeZeichnen(RenderContext& c, double x1, double y1, double x2, double y2) {
+  StreckeZeichnen(c, x1, y1, x2, y2);
+}

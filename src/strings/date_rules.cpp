@@ -37,6 +37,21 @@ int monthFromName(QString name) {
   return 0;
 }
 
+std::optional<QDate> monthYearDate(const QString& text, const QRegularExpression& monthYear,
+                                   const QRegularExpression& isoMonth,
+                                   const QRegularExpression& monthNameYear) {
+  QRegularExpressionMatch m = monthYear.match(text);
+  if (m.hasMatch()) return makeDate(m.captured(2).toInt(), m.captured(1).toInt(), 1);
+  m = isoMonth.match(text);
+  if (m.hasMatch()) return makeDate(m.captured(1).toInt(), m.captured(2).toInt(), 1);
+  m = monthNameYear.match(text);
+  if (m.hasMatch()) {
+    const int month = monthFromName(m.captured(1));
+    if (month) return makeDate(fullYear(m.captured(2)), month, 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QDate> parseDateText(const QString& textIn, Language lang) {
@@ -51,6 +66,14 @@ std::optional<QDate> parseDateText(const QString& textIn, Language lang) {
       QStringLiteral("^(\\d{1,2})\\.?[\\s-]*([^\\d\\s,.-]+\\.?)[\\s-]*(\\d{2}|\\d{4})$"));
   static const QRegularExpression monthNameDay(
       QStringLiteral("^([^\\d\\s,.-]+\\.?)\\s*(\\d{1,2}),?\\s+(\\d{2}|\\d{4})$"));
+
+  // Month and year without a day ("03.1950", "03/1950", "März 1950",
+  // "1950-03") stand for the first of that month. A numeric month needs a
+  // four-digit year, so that "3.50" stays a number.
+  static const QRegularExpression monthYear(QStringLiteral("^(\\d{1,2})\\s*[./-]\\s*(\\d{4})$"));
+  static const QRegularExpression isoMonth(QStringLiteral("^(\\d{4})-(\\d{1,2})$"));
+  static const QRegularExpression monthNameYear(
+      QStringLiteral("^([^\\d\\s,.-]+\\.?)[\\s-]*,?\\s*(\\d{2}|\\d{4})$"));
 
   QRegularExpressionMatch m = iso.match(text);
   if (m.hasMatch()) return makeDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
@@ -67,13 +90,13 @@ std::optional<QDate> parseDateText(const QString& textIn, Language lang) {
   if (m.hasMatch()) {
     const int month = monthFromName(m.captured(2));
     if (month) return makeDate(fullYear(m.captured(3)), month, m.captured(1).toInt());
-    return std::nullopt;
   }
   m = monthNameDay.match(text);
   if (m.hasMatch()) {
     const int month = monthFromName(m.captured(1));
     if (month) return makeDate(fullYear(m.captured(3)), month, m.captured(2).toInt());
   }
+  if (const auto d = monthYearDate(text, monthYear, isoMonth, monthNameYear)) return d;
   return std::nullopt;
 }
 
@@ -144,4 +167,16 @@ int ageInYears(const QString& born, const QString& died, const QDate& reference)
   const double v = leadingNumber(born);
   if (v > 0) return r.year() - int(v);
   return -1;
+}
+
+bool isMonthYearText(const QString& text) {
+  const auto d = parseDateText(text);
+  if (!d || d->day() != 1) return false;
+  // Only the month-and-year forms leave the day out; "01.03.1950" names it.
+  const QString t = text.trimmed();
+  static const QRegularExpression monthYear(QStringLiteral("^(\\d{1,2})\\s*[./-]\\s*(\\d{4})$"));
+  static const QRegularExpression isoMonth(QStringLiteral("^(\\d{4})-(\\d{1,2})$"));
+  static const QRegularExpression monthNameYear(
+      QStringLiteral("^([^\\d\\s,.-]+\\.?)[\\s-]*,?\\s*(\\d{2}|\\d{4})$"));
+  return monthYearDate(t, monthYear, isoMonth, monthNameYear).has_value();
 }

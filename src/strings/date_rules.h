@@ -12,11 +12,14 @@
 #include "strings/language.h"
 
 // The date a text stands for, or nothing when it is no valid date. A bare
-// number ("1950") is no date. Two-digit years 00-29 are 2000-2029, 30-99 are
-// 1930-1999.
+// number ("1950") is no date. Month and year without a day ("03.1950",
+// "03/1950", "März 1950", "Mar 1950", "1950-03") give the first of the month.
+// Two-digit years 00-29 are 2000-2029, 30-99 are 1930-1999.
 std::optional<QDate> parseDateText(const QString& text, Language lang);
 std::optional<QDate> parseDateText(const QString& text);  // current interface language
 inline bool isValidDateText(const QString& text) { return parseDateText(text).has_value(); }
+// True when the text is a date given by month and year only, without a day.
+bool isMonthYearText(const QString& text);
 
 // The leading number of a text, as a reading of digits from the start gives
 // it (blanks skipped, "1990?" is 1990, "um 1990" is 0).

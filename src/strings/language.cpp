@@ -58,3 +58,18 @@ bool parseLanguageSetting(const QString& value, Language* out) {
   }
   return false;
 }
+
+QString translationIn(Language lang, const char* context, const char* german) {
+  if (lang == Language::German) return QString::fromUtf8(german);
+  // Loaded once and never installed: it answers without switching the interface.
+  static QTranslator* const english = [] {
+    auto* t = new QTranslator;
+    if (!t->load(QStringLiteral(":/i18n/kinscribe_en.qm"))) {
+      delete t;
+      return static_cast<QTranslator*>(nullptr);
+    }
+    return t;
+  }();
+  const QString t = english ? english->translate(context, german) : QString();
+  return t.isEmpty() ? QString::fromUtf8(german) : t;
+}

@@ -12,3 +12,8 @@ Language currentLanguage();
 // "Deutsch" / "Englisch" as stored in the settings; anything else is no choice.
 QString languageSettingValue(Language lang);
 bool parseLanguageSetting(const QString& value, Language* out);
+
+// Every interface language, German (the source language) first.
+inline constexpr Language kAllLanguages[] = {Language::German, Language::English};
+// A text in a given language, whatever the interface language is.
+QString translationIn(Language lang, const char* context, const char* german);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "strings/language.h"
+
 // Every text of the interface that depends on the language, grouped by the
 // place that uses it. The contexts keep equal German words apart where the
 // English differs; a comment tells two uses within one context apart.
@@ -382,3 +384,9 @@ QString slotText(const StringSlot& slot) {
 }
 
 QString fixedText(const char* german) { return QCoreApplication::translate("Fixed", german); }
+
+bool isTitlePlaceholder(const QString& text, const char* german) {
+  for (Language lang : kAllLanguages)
+    if (text == translationIn(lang, "Strings", german)) return true;
+  return false;
+}

@@ -34,3 +34,8 @@ std::span<const char* const> fixedTexts();
 
 QString slotText(const StringSlot& slot);
 QString fixedText(const char* german);
+
+// True when `text` is the title-block placeholder `german` ("Titel",
+// "Untertitel", "Datum", "Autor") in any interface language: a document keeps
+// the words of the language it was written in.
+bool isTitlePlaceholder(const QString& text, const char* german);

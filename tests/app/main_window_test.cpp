@@ -227,7 +227,7 @@ class MainWindowTest : public QObject {
   void menuLayout() {
     Window de(QStringLiteral("Deutsch"));
     QVERIFY(de.w->start({}));
-    QStringList file = {"MDNeu", "MDÖffnen", "MDSpeichern", "MDSpeichernUnter", "-", "MDExportieren", "-",
+    QStringList file = {"MDNeu", "MDÖffnen", "MDSpeichern", "MDSpeichernUnter", "-", "MDExportieren", "MDImportieren", "-",
                         "MDDrucken", "MDDatenZuPersonenDrucken", "MDSeitenansicht", "-", "MDSeiteAusrichten",
                         "MDDruckerEinrichten", "mnuDateiListe0"};
     for (int i = 1; i <= 6; ++i) file << QStringLiteral("mnuDateiListe%1").arg(i);
@@ -360,7 +360,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.a("mnuDateiListe1")->isVisible());
     w.prompts.files = {file};
     w.a("MDÖffnen")->trigger();
-    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - ") + file.toUpper());
+    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - ") + file);
     QVERIFY(w.w->findChild<QAction*>(QStringLiteral("mnuDateiListe0"))->isVisible());
     QVERIFY(w.a("mnuDateiListe1")->isVisible());
     QCOMPARE(w.a("mnuDateiListe1")->text(), QStringLiteral("&1 ") + PfadKürzen(file, 40));

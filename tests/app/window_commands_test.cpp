@@ -155,8 +155,9 @@ class WindowCommandsTest : public QObject {
                             "Zwischen", "Text", "Linie", "Vordergrund", "Hintergrund", "Dicke", "Zoom"})
       QVERIFY2(e.b(key)->isEnabled() && !e.b(key)->toolTip().isEmpty(), key);
     // The walk itself catches an item switched on by hand.
-    e.a("MDEGedcom")->setEnabled(true);
-    QCOMPARE(enabledWithoutCommand(*e.w), QStringList{QStringLiteral("MDEGedcom")});
+    // (The manual's item has no command here: no manual in the test's program folder.)
+    e.a("MHHandbuch")->setEnabled(true);
+    QCOMPARE(enabledWithoutCommand(*e.w), QStringList{QStringLiteral("MHHandbuch")});
   }
 
   void toolbarToggles() {

@@ -1,5 +1,6 @@
 # End-to-end check of the command line: convert a missing file fails with the
-# message, --version and --help answer, --dump of a converted document works.
+# message, --version and --help answer, --dump of a converted document works;
+# GEDCOM export and import from the command line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${KINSCRIBE} --version OUTPUT_VARIABLE out RESULT_VARIABLE rc)
@@ -42,4 +43,44 @@ file(SHA256 ${WORK}/new.kns a)
 file(SHA256 ${WORK}/again.kns b)
 if(NOT rc EQUAL 0 OR NOT a STREQUAL b)
   message(FATAL_ERROR "a version 2.10 file did not survive reading and writing unchanged")
+endif()
+
+# --export to .emf: a metafile with its header; a failing export keeps the old file.
+execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/drawing.emf ${WORK}/new.kns
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/drawing.emf head HEX LIMIT 44)
+if(NOT rc EQUAL 0 OR NOT head MATCHES "^01000000" OR NOT head MATCHES "20454d46$")
+  message(FATAL_ERROR "--export .emf: ${rc} ${err} ${head}")
+endif()
+file(MAKE_DIRECTORY ${WORK}/blocked.emf)
+file(WRITE ${WORK}/blocked.emf/keep "old")
+execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/blocked.emf ${WORK}/new.kns
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT EXISTS ${WORK}/blocked.emf/keep)
+  message(FATAL_ERROR "--export over a folder: ${rc} ${err}")
+endif()
+
+# GEDCOM: a document exported without a window, the file imported back as a
+# laid-out genogram with the same persons.
+execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/family.ged ${WORK}/new.kns RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/family.ged ged)
+file(READ ${WORK}/family.ged hex HEX)
+# "0 HEAD", CR LF, "1 SOUR Kinscribe" at the start (file(READ) drops the CRs
+# from text, so the line ends are looked at in hexadecimal).
+if(NOT rc EQUAL 0 OR NOT hex MATCHES "^3020484541440d0a3120534f5552204b696e736372696265"
+   OR NOT hex MATCHES "0d0a$" OR NOT ged MATCHES "0 @I1@ INDI" OR NOT ged MATCHES "0 TRLR\n$")
+  message(FATAL_ERROR "--export .ged: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/family.ged ${WORK}/imported.kns RESULT_VARIABLE rc ERROR_VARIABLE err)
+execute_process(COMMAND ${KINSCRIBE} --dump ${WORK}/imported.kns OUTPUT_VARIABLE imported RESULT_VARIABLE rc2)
+string(REGEX MATCHALL "0 @I[0-9]+@ INDI" individuals "${ged}")
+string(REGEX MATCHALL "\"Id\": [0-9]+, \"Reserved\"" persons "${imported}")
+list(LENGTH individuals n1)
+list(LENGTH persons n2)
+if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0 OR n1 EQUAL 0 OR NOT n1 EQUAL n2)
+  message(FATAL_ERROR "--convert .ged: ${rc} ${err}; ${n1} individuals, ${n2} persons")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/missing.ged ${WORK}/x.kns RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Ungültiger Dateiname oder Datei nicht gefunden.")
+  message(FATAL_ERROR "--convert of a missing .ged: ${rc} ${err}")
 endif()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,7 +86,11 @@ class RecordingHost : public StartupHost {
     return printer;
   }
   void recentFilesChanged() override { calls << "recent"; }
-  void showWindow() override { calls << "show"; }
+  std::function<void()> onShow;
+  void showWindow() override {
+    calls << "show";
+    if (onShow) onShow();
+  }
   void runTransfer(const QString& path) override {
     calls << "transfer";
     transfer = path;
@@ -158,7 +163,7 @@ class DocumentCommandsTest : public QObject {
 
     QVERIFY(!f.prompts.asked.isEmpty());
     const PromptMessage& q = f.prompts.asked.first();
-    QCOMPARE(q.text, file.toUpper() + kUnsavedTail);
+    QCOMPARE(q.text, file + kUnsavedTail);
     QCOMPARE(q.caption, QStringLiteral("Achtung:"));
     QCOMPARE(q.icon, PromptIcon::Warning);
     QCOMPARE(q.buttons, PromptButtons::YesNoCancel);
@@ -244,6 +249,20 @@ class DocumentCommandsTest : public QObject {
     f.commands.MDSpeichern_Click();
     QVERIFY(f.prompts.fileDialogs.isEmpty());
     QCOMPARE(personsIn(file), 1);
+  }
+
+  // The window is shown before a missing file is reported: what it shows
+  // then is already the document of the interface language.
+  void missingFileInEnglishShowsEnglishPlaceholders() {
+    Fixture f;
+    f.settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Englisch"));
+    QStringList shown;
+    f.host.onShow = [&] { shown << f.g.Title.Text << f.g.Subtitle.Text << f.g.Author.Text; };
+    QVERIFY(f.commands.Form_Load({QStringLiteral("/D"), f.path(QStringLiteral("fehlt.kns"))}));
+    QCOMPARE(f.prompts.asked.size(), 1);
+    QCOMPARE(f.prompts.asked[0].text, QStringLiteral("Invalid Filename or File not found."));
+    QCOMPARE(shown, (QStringList{"Title", "Subtitle", "Author"}));
+    QCOMPARE(f.g.Title.Text, QStringLiteral("Title"));
   }
 
   void callerFolderOnlyAsksForName() {
@@ -656,6 +675,9 @@ class PreferencesTest : public QObject {
     r.update(QString());
     QCOMPARE(r.entries().first(), QStringLiteral("/G"));
     QCOMPARE(r.menuCaption(1), QStringLiteral("&2 /g"));
+    // A "&" in a name is doubled so that the menu shows it instead of an underline.
+    r.update(QStringLiteral("/Meier & Co/a&b.kns"));
+    QCOMPARE(r.menuCaption(0), QStringLiteral("&1 /Meier && Co/a&&b.kns"));
   }
 
   void shortenedPaths_data() {

@@ -137,8 +137,7 @@ class PasswordDialogTest : public QObject {
     QCOMPARE(t.d->windowTitle(), QStringLiteral("Password"));
     QCOMPARE(t.d->cmdAbbrechen->text(), QStringLiteral("Cancel"));
     QCOMPARE(t.d->cmdÄndern->text(), QStringLiteral("Change..."));
-    // Outside the table: stays German.
-    QCOMPARE(t.d->lblPasswort->text(), QStringLiteral("Passwort:"));
+    QCOMPARE(t.d->lblPasswort->text(), QStringLiteral("Password:"));
     t.click(t.d->cmdOK);
     QCOMPARE(t.prompts.asked.last().text, QStringLiteral("Invalid Password"));
     QCOMPARE(t.prompts.asked.last().caption, QStringLiteral("Attention:"));

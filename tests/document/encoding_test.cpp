@@ -110,6 +110,30 @@ class EncodingTest : public QObject {
     });
   }
 
+  // Shared texts must never mix up texts that differ, wherever they differ
+  // (last byte, end of the input, beyond the shared length), and a change
+  // to one decoded text must leave the others alone.
+  void sharedRepeatedStrings() {
+    const QString longText = QString(70, QLatin1Char('x'));
+    const QStringList texts = {"Anna", "Anna", "Annb", "", "Müller", "Müller", "Mülle",
+                               "Kommentar#$#Pfeil", "Kommentar#$#Pfeim", longText, longText,
+                               "€uro", "€urp", "Anna", "Ann", "Annb"};
+    QByteArray bytes;
+    {
+      RecordWriter w(&bytes);
+      for (const QString& t : texts) w.string(t);
+    }
+    RecordReader r(bytes);
+    r.shareRepeatedStrings();
+    QStringList back;
+    for (qsizetype i = 0; i < texts.size(); ++i) back << r.string();
+    QVERIFY(r.atEnd());
+    QCOMPARE(back, texts);
+    back[0][0] = QLatin1Char('E');
+    QCOMPARE(back[1], QStringLiteral("Anna"));
+    QCOMPARE(back[13], QStringLiteral("Anna"));
+  }
+
   void personRoundTrip() {
     PersonRecord p;
     p.Id = 70000;

@@ -1,11 +1,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "document/helpers.h"
 #include "files/document_file.h"
+#include "strings/language.h"
 #include "fixtures.h"
 #include "genogram_generator.h"
 #include "older_writers.h"
@@ -340,7 +343,7 @@ class DocumentFileTest : public QObject {
     QVERIFY(DateiSpeichern(g, path));
     QCOMPARE(readFile(path), serializeDocument(g));
     QVERIFY(!g.Modified);
-    QCOMPARE(g.caption, QStringLiteral("Kinscribe - ") + path.toUpper());
+    QCOMPARE(g.caption, QStringLiteral("Kinscribe - ") + path);
     QCOMPARE(g.documentPath(), path);  // not the upper-case caption text
     QVERIFY(!g.neverSaved());
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("ersetzt.kns")});
@@ -371,8 +374,33 @@ class DocumentFileTest : public QObject {
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("akte.kns")});
     QVERIFY(g.Modified);
     QCOMPARE(prompts.asked.size(), 1);
-    QVERIFY(prompts.asked[0].text.endsWith(QStringLiteral(".\nDer Speichervorgang wurde abgebrochen.")));
+    QCOMPARE(prompts.asked[0].text, QStringLiteral("%1 (%2): %3\nDer Speichervorgang wurde abgebrochen.")
+                                        .arg(QString::fromLocal8Bit(std::strerror(EFBIG)))
+                                        .arg(EFBIG)
+                                        .arg(path));
     QCOMPARE(prompts.asked[0].icon, PromptIcon::Error);
+  }
+
+  void failedSaveNamesErrorAndFile_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("de") << false << "Der Speichervorgang wurde abgebrochen.";
+    QTest::newRow("en") << true << "Cannot save document.";
+  }
+  void failedSaveNamesErrorAndFile() {
+    QFETCH(bool, english);
+    QFETCH(QString, sentence);
+    setLanguage(english ? Language::English : Language::German);
+    ScriptedPrompts prompts;
+    Genogram g(&prompts);
+    buildSmallFamily(g);
+    const QString path = tempFolder() + QStringLiteral("/Fehlt/Meier.kns");  // no such folder
+    const bool ok = DateiSpeichern(g, path);
+    setLanguage(Language::German);
+    QVERIFY(!ok);
+    QCOMPARE(prompts.asked.size(), 1);
+    QCOMPARE(prompts.asked[0].text, QString::fromLocal8Bit(std::strerror(ENOENT)) +
+                                        QStringLiteral(" (%1): ").arg(ENOENT) + path + QLatin1Char('\n') + sentence);
   }
 
   void newDocumentTakesTemplate() {

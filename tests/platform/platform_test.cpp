@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
@@ -118,6 +120,25 @@ class PlatformTest : public QObject {
     seen.buttons.sort();
     shown.sort();
     QCOMPARE(seen.buttons, shown);
+  }
+
+  void saveDialogProposesFolderAndPattern() {
+    const QString folder = tempFolder();
+    QtPrompts prompts;
+    QString shownName, shownDir;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) shownName = e->text();
+      shownDir = d->directory().absolutePath();
+      d->reject();
+    });
+    const QString got = prompts.saveFile(QStringLiteral("Speichern"),
+                                         QStringLiteral("Genogramm-Dateien (*.kns)|*.kns|Alle Dateien (*.*)|*.*"),
+                                         QDir(folder).filePath(QStringLiteral("*.kns")));
+    QVERIFY(got.isEmpty());
+    QCOMPARE(shownName, QStringLiteral("*.kns"));
+    QCOMPARE(shownDir, QDir(folder).absolutePath());
   }
 
   void fileDialogFilters() {

@@ -506,6 +506,62 @@ class AnnotationRenderTest : public QObject {
     drawTitleBlock(c2);
     QCOMPARE(m.s.printedTexts(), (QStringList{"Familie", "01.01.1985"}));
   }
+
+  // A font name the system lacks leaves the previous font, on the surface and
+  // so in everything drawn with it.
+  void unknownFontKeepsThePreviousOne() {
+    RenderFixture f;
+    f.s.setFontName(QStringLiteral("Liberation Mono"));
+    QCOMPARE(f.s.FontName, QStringLiteral("Liberation Mono"));
+    for (const char* name : {"Keine Solche Schrift", "", "  "}) {
+      f.s.setFontName(QString::fromUtf8(name));
+      QCOMPARE(f.s.FontName, QStringLiteral("Liberation Mono"));
+    }
+    f.s.setFontName(QStringLiteral("Arial"));  // stood in for by a metric-compatible font
+    QCOMPARE(f.s.FontName, QStringLiteral("Arial"));
+    f.s.setFontName(QStringLiteral("Liberation Mono"));
+    f.g.layout.TitleFont.Name = QStringLiteral("Keine Solche Schrift");
+    f.g.Title.Text = QStringLiteral("Familie");
+    RenderContext c = f.context();
+    drawTitleBlock(c);
+    QCOMPARE(f.s.findText("Familie")->fontName, QStringLiteral("Liberation Mono"));
+  }
+
+  // A document keeps the placeholder words of the language it was written in;
+  // after a change of language they are still placeholders: grey on the
+  // window, left out of print and export.
+  void placeholdersOfEveryLanguage_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("German words, English interface") << true << QStringList{"Titel", "Untertitel", "Datum", "Autor"};
+    QTest::newRow("English words, German interface") << false << QStringList{"Title", "Subtitle", "Date", "Author"};
+    QTest::newRow("mixed, English interface") << true << QStringList{"Title", "Untertitel", "Date", "Autor"};
+  }
+  void placeholdersOfEveryLanguage() {
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+    setLanguage(english ? Language::English : Language::German);
+    auto fill = [&](Genogram& g) {
+      g.Title.Text = texts[0];
+      g.Subtitle.Text = texts[1];
+      g.DateItem.Text = texts[2];
+      g.Author.Text = texts[3];
+    };
+    RenderFixture w;
+    fill(w.g);
+    RenderContext cw = w.context();
+    drawTitleBlock(cw);
+    QCOMPARE(w.s.printedTexts(), texts);
+    for (const QString& t : texts) QCOMPARE(w.s.findText(t)->color, kLightGrey);
+    for (Target t : {Target::Printer, Target::Metafile}) {
+      RenderFixture p;
+      fill(p.g);
+      RenderContext cp = p.context(t);
+      drawTitleBlock(cp);
+      QVERIFY2(p.s.printedTexts().isEmpty(), qPrintable(p.s.printedTexts().join(',')));
+    }
+    setLanguage(Language::German);
+  }
 };
 
 class SceneTest : public QObject {

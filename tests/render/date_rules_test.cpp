@@ -31,6 +31,17 @@ class DateRulesTest : public QObject {
     QTest::newRow("en 13th month") << "12/13/1950" << en << QDate();
     QTest::newRow("en dotted") << "12.03.1950" << en << QDate(1950, 3, 12);
     QTest::newRow("en unknown month") << "12 Foo 1950" << en << QDate();
+    // Month and year without a day: the first of the month.
+    QTest::newRow("de month.year") << "03.1950" << de << QDate(1950, 3, 1);
+    QTest::newRow("de month name year") << "März 1950" << de << QDate(1950, 3, 1);
+    QTest::newRow("de short month name") << "Dez. 1950" << de << QDate(1950, 12, 1);
+    QTest::newRow("de month 13 of year") << "13.1950" << de << QDate();
+    QTest::newRow("de decimal is no month") << "3.50" << de << QDate();
+    QTest::newRow("de words before year") << "um 1990" << de << QDate();
+    QTest::newRow("en month/year") << "03/1950" << en << QDate(1950, 3, 1);
+    QTest::newRow("en month name year") << "March 1950" << en << QDate(1950, 3, 1);
+    QTest::newRow("en short name, comma") << "Mar, 1950" << en << QDate(1950, 3, 1);
+    QTest::newRow("iso month") << "1950-03" << en << QDate(1950, 3, 1);
   }
   void parse() {
     QFETCH(QString, text);
@@ -77,6 +88,11 @@ class DateRulesTest : public QObject {
     QTest::newRow("no birth") << "" << "" << QDate(1985, 6, 1) << -1;
     QTest::newRow("birth words") << "unbekannt" << "" << QDate(1985, 6, 1) << -1;
     QTest::newRow("death later than reference ignored") << "1950" << "2010" << QDate(2000, 1, 1) << 50;
+    QTest::newRow("month.year before month") << "03.1950" << "" << QDate(2000, 2, 28) << 49;
+    QTest::newRow("month.year in month") << "03.1950" << "" << QDate(2000, 3, 1) << 50;
+    QTest::newRow("month name") << "März 1950" << "" << QDate(2000, 6, 1) << 50;
+    QTest::newRow("month/year") << "03/1950" << "" << QDate(2000, 6, 1) << 50;
+    QTest::newRow("died month.year") << "12.03.1950" << "06.1990" << QDate(2005, 1, 1) << 40;
     QTest::newRow("death date later than reference ignored")
         << "12.03.1950" << "01.03.2010" << QDate(2000, 6, 1) << 50;
   }
@@ -94,6 +110,13 @@ class DateRulesTest : public QObject {
     QCOMPARE(dateForDisplay(QStringLiteral("12.05.1990"), true), QStringLiteral("1990"));
     QCOMPARE(dateForDisplay(QStringLiteral("12.05.1990"), false), QStringLiteral("12.05.1990"));
     QCOMPARE(dateForDisplay(QStringLiteral("um 1990"), true), QStringLiteral("um 1990"));
+    QCOMPARE(dateForDisplay(QStringLiteral("03.1950"), true), QStringLiteral("1950"));
+    QCOMPARE(dateForDisplay(QStringLiteral("März 1950"), true), QStringLiteral("1950"));
+    // Month-and-year texts are told apart from dates that name the first day.
+    for (const char* t : {"03.1950", "März 1950", "1950-03"}) QVERIFY2(isMonthYearText(QString::fromUtf8(t)), t);
+    for (const char* t : {"01.03.1950", "1950", "um 1990", "1.3.50"}) QVERIFY2(!isMonthYearText(QString::fromUtf8(t)), t);
+    QVERIFY(NichtZurück(QStringLiteral("03.1950"), QDate(1950, 3, 1)));
+    QVERIFY(!NichtZurück(QStringLiteral("03.1950"), QDate(1950, 2, 28)));
     QCOMPARE(referenceDate(QStringLiteral("01.01.1985"), QDate(2020, 1, 1)), QDate(1985, 1, 1));
     QCOMPARE(referenceDate(QStringLiteral("Datum"), QDate(2020, 1, 1)), QDate(2020, 1, 1));
     QCOMPARE(leadingNumber(QStringLiteral(" 1990?")), 1990.0);

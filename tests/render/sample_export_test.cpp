@@ -12,6 +12,7 @@
 #include "render/view_state.h"
 #include <QPainter>
 #include "sample_document.h"
+#include "strings/language.h"
 #include "test_registry.h"
 
 class SampleExportTest : public QObject {
@@ -98,6 +99,26 @@ class SampleExportTest : public QObject {
       QVERIFY(bytes.contains("Familie Berg"));
       QVERIFY(!bytes.contains(">Titel<"));
     }
+  }
+
+  void exportLeavesOutPlaceholdersOfOtherLanguage() {
+    SilentPrompts prompts;
+    Genogram g(&prompts);
+    buildSampleGenogram(g);
+    g.Subtitle.Text = QStringLiteral("Untertitel");
+    g.Author.Text = QStringLiteral("Autor");
+    setLanguage(Language::English);
+    const QString out = tempFolder() + "/placeholders.svg";
+    QString error;
+    const bool ok = exportDrawing(g, out, &error);
+    setLanguage(Language::German);
+    QVERIFY2(ok, qPrintable(error));
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.contains("Familie Berg"));
+    QVERIFY(!bytes.contains(">Untertitel<"));
+    QVERIFY(!bytes.contains(">Autor<"));
   }
 
   void printedSheets() {

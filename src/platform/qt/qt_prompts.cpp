@@ -117,13 +117,12 @@ QString QtPrompts::openFile(const QString& caption, const QString& filter, const
 
 QString QtPrompts::saveFile(const QString& caption, const QString& filter,
                             const QString& proposal) {
-  // A proposal such as "folder/*.kns" names the folder and the kind of file.
+  // A proposal such as "folder/*.kns" names the folder and, in the name
+  // field, the kind of file; a plain path names the folder and the file.
   QString dir = proposal;
   QString name;
   const QFileInfo info(proposal);
-  if (info.fileName().contains(QLatin1Char('*'))) {
-    dir = info.path();
-  } else if (!proposal.isEmpty()) {
+  if (!proposal.isEmpty()) {
     dir = info.path();
     name = info.fileName();
   }

@@ -1,0 +1,59 @@
+// The metafile export of generated documents: the extent pass alone, and the
+// whole export (extent pass, every record, the header) as --export .emf does
+// it, without the disk.
+#include <QRectF>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+#include "commands/metafile_commands.h"
+#include "document/genogram.h"
+#include "genogram_generator.h"
+#include "render/export.h"
+#include "render/metafile.h"
+#include "render/view_state.h"
+
+namespace {
+
+Genogram& document(int persons) {
+  static std::map<int, std::unique_ptr<Genogram>> cache;
+  auto& g = cache[persons];
+  if (!g) {
+    g = std::make_unique<Genogram>();
+    generateGenogram(*g, persons, 42);
+  }
+  return *g;
+}
+
+void BM_MetafileExport(benchmark::State& state) {
+  Genogram& g = document(int(state.range(0)));
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    const QRectF area = drawingBounds(g);
+    const ViewState v = exportView(g, area);
+    const QByteArray emf = drawMetafile(g, v, area, 1, true);
+    bytes = emf.size();
+    benchmark::DoNotOptimize(emf.constData());
+  }
+  state.counters["persons"] = g.PersonCount();
+  state.counters["bytes"] = double(bytes);
+}
+
+// "&Kopieren" after "&Alles auswählen": the metafile and the SVG, PDF and
+// bitmap forms of the clipboard, for the whole drawing.
+void BM_CopyWholeDrawing(benchmark::State& state) {
+  Genogram& g = document(int(state.range(0)));
+  const QRectF area = drawingBounds(g);
+  const ViewState v = exportView(g, area);
+  for (auto _ : state) {
+    const QByteArray emf = drawMetafile(g, v, area, 2, false);
+    const ClipboardPicture p = pictureForClipboard(g, v, area, emf);
+    benchmark::DoNotOptimize(p.pdf.constData());
+  }
+  state.counters["persons"] = g.PersonCount();
+}
+
+}  // namespace
+
+BENCHMARK(BM_CopyWholeDrawing)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MetafileExport)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);

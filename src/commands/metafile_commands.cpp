@@ -1,0 +1,211 @@
+#include "commands/metafile_commands.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSet>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <unistd.h>
+
+#include "document/genogram.h"
+#include "files/document_file.h"
+#include "platform/prompts.h"
+#include "render/metafile.h"
+#include "render/scene.h"
+#include "render/view_state.h"
+#include "strings/string_table.h"
+
+namespace {
+
+qint16 toInteger(double v) {
+  if (!std::isfinite(v)) return 0;
+  return qint16(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
+}
+
+bool strictlyInside(const QRectF& r, double l, double t, double rr, double b) {
+  return l > r.left() && rr < r.right() && t > r.top() && b < r.bottom();
+}
+
+// The view that shows exactly the region at the window's scale.
+ViewState regionView(const ViewState& v, const QRectF& region) {
+  ViewState r = v;
+  r.ScaleLeft = region.left();
+  r.ScaleTop = region.top();
+  r.ScaleWidth = region.width();
+  r.ScaleHeight = region.height();
+  r.PixelOffsetX = -region.left() * v.PixelsPerUnit;
+  r.PixelOffsetY = -region.top() * v.PixelsPerUnit;
+  return r;
+}
+
+bool renderRegion(Genogram& g, const ViewState& rv, QPaintDevice* device, bool white) {
+  QPainter painter;
+  if (!painter.begin(device)) return false;
+  PainterSurface s(&painter, device);
+  s.ScaleLeft = rv.ScaleLeft;
+  s.ScaleTop = rv.ScaleTop;
+  s.ScaleWidth = rv.ScaleWidth;
+  s.ScaleHeight = rv.ScaleHeight;
+  if (white) s.Cls();
+  draw(g, rv, s);
+  return painter.end();
+}
+
+}  // namespace
+
+bool rewriteOpenFile(int fd, const QByteArray& bytes) {
+  if (fd < 0 || ::ftruncate(fd, 0) != 0) return false;
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += n;
+  }
+  return true;
+}
+
+QRectF copyRegion(const ViewState& v, const SelectionState& sel, const OverlayMarkers& m) {
+  if (sel.is("Auswahl") || sel.is("Auswahl2")) return m.PersonSymbol.rect;
+  return QRectF(-v.ScaleWidth / 2, v.ScaleTop, v.ScaleWidth, v.ScaleHeight);
+}
+
+CopyBufferContent copyBufferContent(const Genogram& g, const SelectionState& sel,
+                                    const OverlayMarkers& m) {
+  CopyBufferContent c;
+  const QPointF corner = sel.is("Linie") ? m.KnotenSymbol.box().topLeft() : m.PersonSymbol.rect.topLeft();
+  c.x0 = toInteger(corner.x());
+  c.y0 = toInteger(corner.y());
+  const int n = sel.FocusNumber;
+  if (sel.is("Person")) {
+    if (n >= 1 && n <= g.PersonCount()) c.persons.push_back(g.store.persons.at(n));
+  } else if (sel.is("Linie")) {
+    if (n >= 1 && n <= g.LineCount()) c.lines.push_back(g.store.lines.at(n));
+  } else if (sel.is("Text")) {
+    if (n >= 1 && n <= g.CommentCount()) c.comments.push_back(g.store.comments.at(n));
+  } else if (sel.is("Auswahl2")) {
+    const QRectF r = m.PersonSymbol.rect;
+    QSet<qint32> persons, partnerships;
+    for (const PersonRecord& p : g.store.persons) {
+      const double e = 285 * p.Size;
+      if (r.left() + e < p.X && p.X < r.right() - e && r.top() + e < p.Y && p.Y < r.bottom() - e) {
+        c.persons.push_back(p);
+        persons.insert(p.Id);
+      }
+    }
+    for (const PartnershipRecord& k : g.store.partnerships) {
+      if (persons.contains(k.Person1.toLong()) && persons.contains(k.Person2.toLong())) {
+        c.partnerships.push_back(k);
+        partnerships.insert(k.Id.toLong());
+      }
+    }
+    for (const ParenthoodRecord& e : g.store.parenthoods)
+      if (persons.contains(e.Child.toLong()) && partnerships.contains(e.Partnership.toLong()))
+        c.parenthoods.push_back(e);
+    for (const CommentRecord& k : g.store.comments) {
+      const double x = k.X.toDouble(), y = k.Y.toDouble();
+      if (strictlyInside(r, x, y, x + k.Width.toDouble(), y + k.Height.toDouble()))
+        c.comments.push_back(k);
+    }
+    for (const LineRecord& l : g.store.lines) {
+      const bool inside = std::all_of(l.Points.begin(), l.Points.end(), [&](const QPoint& p) {
+        return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
+      });
+      if (inside) c.lines.push_back(l);
+    }
+  }
+  return c;
+}
+
+ClipboardPicture pictureForClipboard(Genogram& g, const ViewState& v, const QRectF& region,
+                                     const QByteArray& emf) {
+  ClipboardPicture p;
+  p.emf = emf;
+  const ViewState rv = regionView(v, region);
+  const double wPx = region.width() * v.PixelsPerUnit, hPx = region.height() * v.PixelsPerUnit;
+  if (!(wPx >= 1 && hPx >= 1 && wPx < 20000 && hPx < 20000)) return p;
+  {
+    QBuffer buffer(&p.svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(96);
+    svg.setSize(QSize(int(std::ceil(wPx)), int(std::ceil(hPx))));
+    svg.setViewBox(QRect(0, 0, int(std::ceil(wPx)), int(std::ceil(hPx))));
+    svg.setTitle(g.Title.Text);
+    if (!renderRegion(g, rv, &svg, true)) p.svg.clear();
+  }
+  {
+    QBuffer buffer(&p.pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(600);
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(QPageSize(QSizeF(wPx / 96 * 72, hPx / 96 * 72), QPageSize::Point));
+    pdf.setCreator(QStringLiteral("Kinscribe"));
+    if (!renderRegion(g, rv, &pdf, false)) p.pdf.clear();
+  }
+  // The bitmap at twice the window's resolution, within 4000 pixels a side.
+  const double scale = std::min(2.0, 4000 / std::max(wPx, hPx));
+  QImage image(std::max(1, int(std::ceil(wPx * scale))), std::max(1, int(std::ceil(hPx * scale))),
+               QImage::Format_RGB32);
+  if (!image.isNull()) {
+    const int dpm = int(std::lround(96 * scale / 0.0254));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    if (renderRegion(g, rv, &image, true)) p.image = image;
+  }
+  return p;
+}
+
+std::unique_ptr<QMimeData> clipboardMimeData(const ClipboardPicture& p) {
+  auto mime = std::make_unique<QMimeData>();
+  mime->setData(QStringLiteral("image/x-emf"), p.emf);
+  mime->setData(QStringLiteral("image/emf"), p.emf);
+  if (!p.svg.isEmpty()) mime->setData(QStringLiteral("image/svg+xml"), p.svg);
+  if (!p.pdf.isEmpty()) mime->setData(QStringLiteral("application/pdf"), p.pdf);
+  if (!p.image.isNull()) mime->setImageData(p.image);
+  if (!p.records.isEmpty()) mime->setData(QString::fromLatin1(kRecordsMimeType), p.records);
+  return mime;
+}
+
+bool MetafileCommands::MDEMetafile_Click(const ViewState& v, const SelectionState& sel,
+                                         const OverlayMarkers& m) {
+  const QString path = prompts_.saveFile(
+      QString(), QCoreApplication::translate("Messages", "Metafile-Dateien (*.emf)|*.emf|Alle Dateien (*.*)|*.*"),
+      QStringLiteral("*.emf"));
+  if (path.isEmpty()) return false;
+  const QRectF region = copyRegion(v, sel, m);
+  const QByteArray emf = drawMetafile(g_, v, region, correctionFactor, true);
+  // The target is replaced only by a complete file: a failure leaves the
+  // previous one as it was.
+  int errorNumber = 0;
+  if (!writeFileAtomically(path, emf, &errorNumber).isEmpty()) {
+    PromptMessage msg;
+    msg.text = fixedText("Fehler ") + QString::number(errorNumber);
+    msg.caption = QCoreApplication::translate("Strings", "Achtung:");
+    msg.icon = PromptIcon::Error;
+    prompts_.message(msg);
+    return false;
+  }
+  if (setClipboard) setClipboard(clipboardMimeData(pictureForClipboard(g_, v, region, emf)));
+  return true;
+}
+
+void MetafileCommands::MBBildausschnittKopieren_Click(const ViewState& v, const SelectionState& sel,
+                                                      const OverlayMarkers& m) {
+  const QRectF region = copyRegion(v, sel, m);
+  const QByteArray emf = drawMetafile(g_, v, region, correctionFactor, false);
+  const QByteArray records = encodeCopyBuffer(copyBufferContent(g_, sel, m));
+  ClipboardPicture picture = pictureForClipboard(g_, v, region, emf);
+  picture.records = records;
+  if (setClipboard) setClipboard(clipboardMimeData(picture));
+  if (writeCopyBuffer) writeCopyBuffer(records);
+}

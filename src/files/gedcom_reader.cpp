@@ -1,0 +1,523 @@
+#include "files/gedcom_reader.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringDecoder>
+#include <vector>
+
+#include "document/encoding.h"
+
+namespace {
+
+constexpr int kMaxListed = 50;  // skipped items listed one by one; the rest counted
+
+struct Node {
+  int level = 0;
+  int line = 0;
+  QString xref, tag, value;
+  int firstChild = -1, lastChild = -1, next = -1;
+};
+
+class Skips {
+ public:
+  explicit Skips(QStringList& out) : out_(out) {}
+  ~Skips() {
+    if (more_ > 0) out_ << QStringLiteral("... %1 more").arg(more_);
+  }
+  void add(int line, const QString& what) {
+    if (out_.size() >= kMaxListed) {
+      ++more_;
+      return;
+    }
+    out_ << (line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(what) : what);
+  }
+
+ private:
+  QStringList& out_;
+  int more_ = 0;
+};
+
+bool validUtf8(const QByteArray& bytes) {
+  QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = d.decode(bytes);  // decoding happens on conversion
+  return !d.hasError();
+}
+
+// The value of "1 CHAR" in the header, looked up in the raw bytes (it is
+// ASCII in every encoding but UTF-16).
+QString headerCharset(const QByteArray& bytes) {
+  const QByteArray head = bytes.left(64 * 1024);
+  qsizetype pos = 0;
+  while ((pos = head.indexOf("CHAR", pos)) >= 0) {
+    const qsizetype lineStart = qMax(head.lastIndexOf('\n', pos), head.lastIndexOf('\r', pos)) + 1;
+    const QByteArray before = head.mid(lineStart, pos - lineStart).trimmed();
+    if (before == "1" && pos + 4 < head.size() && (head[pos + 4] == ' ' || head[pos + 4] == '\t')) {
+      qsizetype end = pos + 5;
+      while (end < head.size() && head[end] != '\r' && head[end] != '\n') ++end;
+      return QString::fromLatin1(head.mid(pos + 5, end - pos - 5)).trimmed().toUpper();
+    }
+    pos += 4;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString decodeAnsel(const QByteArray& bytes) {
+  // Spacing characters 0xA1..0xC8 and the combining marks 0xE0..0xFE, which
+  // precede the letter they sit on.
+  static const char16_t spacing[0xC9 - 0xA1] = {
+      0x0141, 0x00D8, 0x0110, 0x00DE, 0x00C6, 0x0152, 0x02B9, 0x00B7, 0x266D, 0x00AE, 0x00B1,
+      0x01A0, 0x01AF, 0x02BC, 0xFFFD, 0x02BB, 0x0142, 0x00F8, 0x0111, 0x00FE, 0x00E6, 0x0153,
+      0x02BA, 0x0131, 0x00A3, 0x00F0, 0xFFFD, 0x01A1, 0x01B0, 0xFFFD, 0xFFFD, 0x00B0, 0x2113,
+      0x2117, 0x00A9, 0x266F, 0x00BF, 0x00A1, 0x00DF, 0x20AC};
+  static const char16_t combining[0xFF - 0xE0] = {
+      0x0309, 0x0300, 0x0301, 0x0302, 0x0303, 0x0304, 0x0306, 0x0307, 0x0308, 0x030C, 0x030A,
+      0xFE20, 0xFE21, 0x0315, 0x030B, 0x0310, 0x0327, 0x0328, 0x0323, 0x0324, 0x0325, 0x0333,
+      0x0332, 0x0326, 0x031C, 0x032E, 0xFE22, 0xFE23, 0xFFFD, 0xFFFD, 0x0313};
+  QString out;
+  out.reserve(bytes.size());
+  QString pending;  // combining marks waiting for their letter
+  for (char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b >= 0xE0 && b <= 0xFE) {
+      pending += QChar(combining[b - 0xE0]);
+      continue;
+    }
+    QChar c;
+    if (b < 0x80)
+      c = QChar(b);
+    else if (b >= 0xA1 && b <= 0xC8)
+      c = QChar(spacing[b - 0xA1]);
+    else
+      c = QChar(0xFFFD);
+    out += c;
+    if (!pending.isEmpty()) {
+      out += pending;
+      pending.clear();
+    }
+  }
+  out += pending;
+  return out.normalized(QString::NormalizationForm_C);
+}
+
+QString decodeGedcom(const QByteArray& bytes, QString* encoding) {
+  auto setEnc = [&](const char* e) {
+    if (encoding) *encoding = QString::fromLatin1(e);
+  };
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    setEnc("UTF-8");
+    return QString::fromUtf8(bytes.mid(3));
+  }
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    setEnc("UNICODE");
+    QStringDecoder d(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    return d.decode(bytes.mid(2));
+  }
+  // UTF-16 without a mark: every other byte of the first line is zero.
+  if (bytes.size() >= 4 && bytes[0] == '0' && bytes[1] == '\0') {
+    setEnc("UNICODE");
+    return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes);
+  }
+  if (bytes.size() >= 4 && bytes[0] == '\0' && bytes[1] == '0') {
+    setEnc("UNICODE");
+    return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes);
+  }
+  const QString cs = headerCharset(bytes);
+  if (cs == QLatin1String("ANSEL")) {
+    setEnc("ANSEL");
+    return decodeAnsel(bytes);
+  }
+  if (cs == QLatin1String("UTF-8") || cs == QLatin1String("UTF8")) {
+    setEnc("UTF-8");
+    return QString::fromUtf8(bytes);
+  }
+  // ANSI, ASCII, IBMPC or nothing named: UTF-8 when the bytes are valid
+  // UTF-8 (many programs write it whatever they declare), else the Windows
+  // code page.
+  if (validUtf8(bytes)) {
+    setEnc(cs.isEmpty() ? "UTF-8" : cs.toLatin1().constData());
+    return QString::fromUtf8(bytes);
+  }
+  if (encoding) *encoding = cs.isEmpty() ? QStringLiteral("ANSI") : cs;
+  return fromWindows1252(bytes.constData(), bytes.size());
+}
+
+QString dateFromGedcom(const QString& gedcomDate, Language lang) {
+  QString s = gedcomDate.trimmed();
+  if (s.startsWith(QLatin1String("@#DGREGORIAN@"), Qt::CaseInsensitive)) s = s.mid(13).trimmed();
+  const QStringList parts = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (parts.size() != 3) return gedcomDate.trimmed();
+  static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  int month = 0;
+  for (int i = 0; i < 12; ++i)
+    if (parts[1].compare(QLatin1String(months[i]), Qt::CaseInsensitive) == 0) month = i + 1;
+  bool okDay = false, okYear = false;
+  const int day = parts[0].toInt(&okDay);
+  const int year = parts[2].toInt(&okYear);
+  const QDate d(year, month, day);
+  if (!month || !okDay || !okYear || parts[2].size() != 4 || !d.isValid()) return gedcomDate.trimmed();
+  return d.toString(lang == Language::English ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy"));
+}
+
+namespace {
+
+class Parser {
+ public:
+  Parser(GedcomData& d, Skips& skips) : d_(d), skips_(skips) {}
+
+  void parseLines(const QString& text) {
+    std::vector<int> stack;  // node index per level
+    int lineNo = 0;
+    const qsizetype n = text.size();
+    qsizetype pos = 0;
+    nodes_.reserve(std::size_t(n / 24 + 16));
+    while (pos < n) {
+      qsizetype end = pos;
+      while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n')) ++end;
+      ++lineNo;
+      parseLine(QStringView(text).mid(pos, end - pos), lineNo, stack);
+      // Any line ending: CR LF, LF CR, CR or LF.
+      if (end < n) {
+        const QChar c = text[end];
+        ++end;
+        if (end < n && (text[end] == QLatin1Char('\r') || text[end] == QLatin1Char('\n')) && text[end] != c)
+          ++end;
+      }
+      pos = end;
+    }
+  }
+
+  void interpret() {
+    QHash<QString, QString> notes;
+    std::vector<int> families;
+    for (int i : roots_) {
+      const Node& r = nodes_[std::size_t(i)];
+      if (r.tag == QLatin1String("NOTE") && !r.xref.isEmpty()) notes.insert(r.xref, r.value);
+    }
+    for (int i : roots_) {
+      const Node& r = nodes_[std::size_t(i)];
+      if (r.tag == QLatin1String("INDI")) {
+        if (r.xref.isEmpty() || personIndex_.contains(r.xref)) {
+          skips_.add(r.line, r.xref.isEmpty() ? QStringLiteral("individual without identifier")
+                                              : QStringLiteral("second individual %1").arg(r.xref));
+          continue;
+        }
+        personIndex_.insert(r.xref, int(d_.persons.size()));
+        d_.persons.push_back(readPerson(i, notes));
+      } else if (r.tag == QLatin1String("FAM")) {
+        families.push_back(i);
+      } else if (r.tag == QLatin1String("SUBM")) {
+        for (int c = r.firstChild; c >= 0; c = nodes_[std::size_t(c)].next)
+          if (nodes_[std::size_t(c)].tag == QLatin1String("NAME"))
+            d_.submitter = nodes_[std::size_t(c)].value;
+      }
+    }
+    QHash<QString, int> familyIndex;
+    for (int i : families) {
+      const Node& r = nodes_[std::size_t(i)];
+      if (r.xref.isEmpty() || familyIndex.contains(r.xref)) {
+        skips_.add(r.line, r.xref.isEmpty() ? QStringLiteral("family without identifier")
+                                            : QStringLiteral("second family %1").arg(r.xref));
+        continue;
+      }
+      familyIndex.insert(r.xref, int(d_.families.size()));
+      d_.families.push_back(readFamily(i));
+    }
+    // Links named only on the individual's side.
+    for (int p = 0; p < d_.persons.size(); ++p) {
+      const GedcomPerson& person = d_.persons[p];
+      for (const QString& f : person.famc) {
+        auto it = familyIndex.find(f);
+        if (it == familyIndex.end()) {
+          skips_.add(0, QStringLiteral("%1: unknown family %2").arg(person.xref, f));
+          continue;
+        }
+        GedcomFamily& fam = d_.families[*it];
+        if (!fam.children.contains(p) && fam.husband != p && fam.wife != p) fam.children << p;
+      }
+      for (const QString& f : person.fams) {
+        auto it = familyIndex.find(f);
+        if (it == familyIndex.end()) {
+          skips_.add(0, QStringLiteral("%1: unknown family %2").arg(person.xref, f));
+          continue;
+        }
+        GedcomFamily& fam = d_.families[*it];
+        if (fam.husband == p || fam.wife == p || fam.children.contains(p)) continue;
+        if (fam.husband < 0 && person.sex != 'F')
+          fam.husband = p;
+        else if (fam.wife < 0)
+          fam.wife = p;
+        else if (fam.husband < 0)
+          fam.husband = p;
+      }
+    }
+  }
+
+ private:
+  void parseLine(QStringView line, int lineNo, std::vector<int>& stack) {
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t') ||
+                     line[i] == QChar(0xFEFF)))
+      ++i;
+    if (i >= n) return;  // blank lines carry nothing
+    int level = 0, digits = 0;
+    while (i < n && line[i].isDigit() && line[i].unicode() < 128 && digits < 3) {
+      level = level * 10 + (line[i].unicode() - '0');
+      ++i;
+      ++digits;
+    }
+    if (digits == 0 || digits > 2 || i >= n || line[i] != QLatin1Char(' ')) {
+      skips_.add(lineNo, QStringLiteral("not a GEDCOM line"));
+      return;
+    }
+    while (i < n && line[i] == QLatin1Char(' ')) ++i;
+    QStringView xref;
+    if (i < n && line[i] == QLatin1Char('@')) {
+      const qsizetype close = line.indexOf(QLatin1Char('@'), i + 1);
+      if (close < 0 || close + 1 >= n || line[close + 1] != QLatin1Char(' ')) {
+        skips_.add(lineNo, QStringLiteral("bad identifier"));
+        return;
+      }
+      xref = line.mid(i, close + 1 - i);
+      i = close + 1;
+      while (i < n && line[i] == QLatin1Char(' ')) ++i;
+    }
+    qsizetype tagEnd = i;
+    while (tagEnd < n && line[tagEnd] != QLatin1Char(' ')) ++tagEnd;
+    const QStringView tag = line.mid(i, tagEnd - i);
+    if (tag.isEmpty()) {
+      skips_.add(lineNo, QStringLiteral("line without tag"));
+      return;
+    }
+    QStringView value = tagEnd < n ? line.mid(tagEnd + 1) : QStringView();
+    if (level > int(stack.size())) {
+      skips_.add(lineNo, QStringLiteral("level %1 out of place").arg(level));
+      return;
+    }
+    stack.resize(std::size_t(level));
+    if (level > 0 && (tag == QLatin1String("CONC") || tag == QLatin1String("CONT"))) {
+      Node& parent = nodes_[std::size_t(stack.back())];
+      if (tag == QLatin1String("CONT")) parent.value += QLatin1Char('\n');
+      parent.value += value;
+      // A continuation has no children of its own; keep the parent current.
+      return;
+    }
+    Node node;
+    node.level = level;
+    node.line = lineNo;
+    node.xref = xref.toString();
+    node.tag = tag.toString().toUpper();
+    node.value = value.toString();
+    const int index = int(nodes_.size());
+    if (level > 0) {
+      Node& parent = nodes_[std::size_t(stack.back())];
+      if (parent.lastChild >= 0)
+        nodes_[std::size_t(parent.lastChild)].next = index;
+      else
+        parent.firstChild = index;
+      parent.lastChild = index;
+    } else {
+      roots_.push_back(index);
+    }
+    nodes_.push_back(std::move(node));
+    stack.push_back(index);
+  }
+
+  const Node& at(int i) const { return nodes_[std::size_t(i)]; }
+
+  QString childValue(int node, const char* tag) const {
+    for (int c = at(node).firstChild; c >= 0; c = at(c).next)
+      if (at(c).tag == QLatin1String(tag)) return at(c).value.trimmed();
+    return {};
+  }
+  bool hasChild(int node, const char* tag) const {
+    for (int c = at(node).firstChild; c >= 0; c = at(c).next)
+      if (at(c).tag == QLatin1String(tag)) return true;
+    return false;
+  }
+
+  static void splitName(const QString& value, QString* given, QString* surname) {
+    const qsizetype a = value.indexOf(QLatin1Char('/'));
+    if (a < 0) {
+      *given = value.simplified();
+      surname->clear();
+      return;
+    }
+    qsizetype b = value.indexOf(QLatin1Char('/'), a + 1);
+    if (b < 0) b = value.size();
+    *given = value.left(a).simplified();
+    *surname = value.mid(a + 1, b - a - 1).simplified();
+  }
+
+  QString noteText(int node, const QHash<QString, QString>& notes) const {
+    const QString v = at(node).value;
+    const QString t = v.trimmed();
+    if (t.size() > 2 && t.startsWith(QLatin1Char('@')) && t.endsWith(QLatin1Char('@'))) {
+      auto it = notes.find(t);
+      if (it != notes.end()) return *it;
+      skips_.add(at(node).line, QStringLiteral("unknown note %1").arg(t));
+      return {};
+    }
+    return v;
+  }
+
+  GedcomPerson readPerson(int node, const QHash<QString, QString>& notes) {
+    GedcomPerson p;
+    p.xref = at(node).xref;
+    bool named = false;
+    for (int c = at(node).firstChild; c >= 0; c = at(c).next) {
+      const Node& n = at(c);
+      if (n.tag == QLatin1String("NAME")) {
+        QString given, surname;
+        splitName(n.value, &given, &surname);
+        const QString givn = childValue(c, "GIVN"), surn = childValue(c, "SURN");
+        if (!givn.isEmpty()) given = givn;
+        if (!surn.isEmpty()) surname = surn;
+        const QString type = childValue(c, "TYPE").toLower();
+        if (named) {
+          if ((type == QLatin1String("birth") || type == QLatin1String("maiden")) && p.birthName.isEmpty())
+            p.birthName = surname;
+          continue;
+        }
+        named = true;
+        // This program's own mark of a person without names.
+        if (given.isEmpty() && surname == QLatin1String("Unknown")) surname.clear();
+        p.givenName = given;
+        p.surname = surname;
+      } else if (n.tag == QLatin1String("SEX")) {
+        const QString s = n.value.trimmed().toUpper();
+        if (s.startsWith(QLatin1Char('M')))
+          p.sex = 'M';
+        else if (s.startsWith(QLatin1Char('F')))
+          p.sex = 'F';
+      } else if (n.tag == QLatin1String("BIRT")) {
+        if (p.born.isEmpty()) p.born = childValue(c, "DATE");
+      } else if (n.tag == QLatin1String("DEAT")) {
+        if (n.value.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) continue;
+        p.deceased = true;
+        if (p.died.isEmpty()) p.died = childValue(c, "DATE");
+      } else if (n.tag == QLatin1String("NOTE")) {
+        const QString t = noteText(c, notes);
+        if (!p.note.isEmpty() && !t.isEmpty()) p.note += QLatin1Char('\n');
+        p.note += t;
+      } else if (n.tag == QLatin1String("FAMC")) {
+        p.famc << n.value.trimmed();
+      } else if (n.tag == QLatin1String("FAMS")) {
+        p.fams << n.value.trimmed();
+      }
+    }
+    return p;
+  }
+
+  int personRef(const Node& n) const {
+    auto it = personIndex_.find(n.value.trimmed());
+    if (it == personIndex_.end()) {
+      skips_.add(n.line, QStringLiteral("unknown person %1").arg(n.value.trimmed()));
+      return -1;
+    }
+    return *it;
+  }
+
+  // Notes of this program's own export under the marriage event, in either language.
+  static void readOwnNote(const QString& text, GedcomFamily& f, bool* own, bool* married) {
+    struct Label {
+      const char* de;
+      const char* en;
+    };
+    auto after = [](const QString& line, const char* de, const char* en, QString* rest,
+                    const char* en2 = nullptr) {
+      for (const char* l : {de, en, en2}) {
+        if (!l) continue;
+        const QString prefix = QString::fromUtf8(l);
+        if (line.startsWith(prefix)) {
+          *rest = line.mid(prefix.size()).trimmed();
+          return true;
+        }
+      }
+      return false;
+    };
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      QString rest;
+      if (after(line, "... befreundet seit:", "... in a relationship since:", &rest, "... befriended Since:")) {
+        *own = true;
+        f.sinceDate = rest;
+      } else if (after(line, "... verheiratet seit:", "... married since:", &rest, "... married Since:")) {
+        *married = true;
+        f.marriageNoteDate = rest;
+      } else if (after(line, "... getrennt seit:", "... separated since:", &rest, "... separated Since:")) {
+        f.separation = qMax(f.separation, 1);
+        f.separationDate = rest;
+      } else if (after(line, "... geschieden seit:", "... divorced since:", &rest, "... divorced Since:")) {
+        f.separation = 2;
+        f.divorceNoteDate = rest;
+      } else if (after(line, "Kommentar:", "Comments:", &rest) || after(line, "Comment:", "Comment:", &rest)) {
+        f.comment = rest;
+      }
+    }
+  }
+
+  GedcomFamily readFamily(int node) {
+    GedcomFamily f;
+    f.xref = at(node).xref;
+    bool marriageEvent = false, ownNote = false, ownMarried = false;
+    for (int c = at(node).firstChild; c >= 0; c = at(c).next) {
+      const Node& n = at(c);
+      if (n.tag == QLatin1String("HUSB") || n.tag == QLatin1String("WIFE")) {
+        const int p = personRef(n);
+        if (p < 0) continue;
+        int& slot = n.tag == QLatin1String("HUSB") ? f.husband : f.wife;
+        if (slot >= 0 || f.husband == p || f.wife == p) {
+          skips_.add(n.line, QStringLiteral("second partner %1").arg(n.value.trimmed()));
+          continue;
+        }
+        slot = p;
+      } else if (n.tag == QLatin1String("CHIL")) {
+        const int p = personRef(n);
+        if (p < 0) continue;
+        if (f.children.contains(p)) {
+          skips_.add(n.line, QStringLiteral("child %1 named twice").arg(n.value.trimmed()));
+          continue;
+        }
+        f.children << p;
+      } else if (n.tag == QLatin1String("MARR")) {
+        marriageEvent = true;
+        if (f.marriageDate.isEmpty()) f.marriageDate = childValue(c, "DATE");
+        for (int k = at(c).firstChild; k >= 0; k = at(k).next)
+          if (at(k).tag == QLatin1String("NOTE")) readOwnNote(at(k).value, f, &ownNote, &ownMarried);
+      } else if (n.tag == QLatin1String("DIV")) {
+        if (n.value.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) continue;
+        f.separation = 2;
+        if (f.divorceDate.isEmpty()) f.divorceDate = childValue(c, "DATE");
+      }
+    }
+    // A child who is also a parent of the family would make a loop.
+    for (int parent : {f.husband, f.wife}) {
+      if (parent >= 0 && f.children.removeAll(parent) > 0)
+        skips_.add(at(node).line, QStringLiteral("%1: parent listed as own child").arg(f.xref));
+    }
+    f.married = ownNote ? ownMarried : marriageEvent;
+    return f;
+  }
+
+  GedcomData& d_;
+  Skips& skips_;
+  std::vector<Node> nodes_;
+  std::vector<int> roots_;
+  QHash<QString, int> personIndex_;
+};
+
+}  // namespace
+
+GedcomData readGedcom(const QByteArray& bytes) {
+  GedcomData d;
+  {
+    Skips skips(d.skipped);
+    Parser parser(d, skips);
+    parser.parseLines(decodeGedcom(bytes, &d.encoding));
+    parser.interpret();
+  }
+  return d;
+}

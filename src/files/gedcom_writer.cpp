@@ -1,0 +1,350 @@
+#include "files/gedcom_writer.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "document/genogram.h"
+#include "files/document_file.h"
+#include "platform/prompts.h"
+#include "strings/date_rules.h"
+
+namespace {
+
+QString tr(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
+}
+
+// GEDCOM lines are written straight into the bytes of the Windows code page.
+class GedcomText {
+ public:
+  explicit GedcomText(qsizetype reserve) { bytes_.reserve(std::size_t(reserve)); }
+
+  // One line; a value holding line breaks continues on CONT lines one level
+  // deeper, so a record's text can never break the line structure.
+  void line(int level, const char* tag, const QString& value = {}) {
+    qsizetype start = 0;
+    bool first = true;
+    const qsizetype n = value.size();
+    for (;;) {
+      qsizetype end = start;
+      while (end < n && value[end] != QLatin1Char('\r') && value[end] != QLatin1Char('\n')) ++end;
+      const QStringView piece = QStringView(value).mid(start, end - start);
+      if (first)
+        put(level, tag, piece);
+      else
+        put(level + 1, "CONT", piece);
+      first = false;
+      if (end >= n) break;
+      if (value[end] == QLatin1Char('\r') && end + 1 < n && value[end + 1] == QLatin1Char('\n')) ++end;
+      start = end + 1;
+    }
+  }
+  // A line written exactly as given (no splitting), e.g. "1 NAME  /Unknown/".
+  void raw(const QString& s) {
+    bytes_ += toWindows1252(s).toStdString();
+    bytes_ += "\r\n";
+  }
+  // "level @Kid@ TAG" or "level TAG @Kid@" without building a string first.
+  void xrefLine(int level, const char* tag, char kind, qint32 id, bool xrefFirst) {
+    bytes_ += char('0' + level);
+    bytes_ += ' ';
+    if (!xrefFirst) {
+      bytes_ += tag;
+      bytes_ += ' ';
+    }
+    bytes_ += '@';
+    bytes_ += kind;
+    bytes_ += std::to_string(id);
+    bytes_ += '@';
+    if (xrefFirst) {
+      bytes_ += ' ';
+      bytes_ += tag;
+    }
+    bytes_ += "\r\n";
+  }
+  QByteArray take() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
+
+ private:
+  void put(int level, const char* tag, QStringView value) {
+    if (level > 9)
+      bytes_ += std::to_string(level);
+    else
+      bytes_ += char('0' + level);
+    bytes_ += ' ';
+    bytes_ += tag;
+    if (!value.isEmpty()) {
+      bytes_ += ' ';
+      const std::size_t at = bytes_.size();
+      bytes_.resize(at + std::size_t(value.size()));
+      char* out = bytes_.data() + at;
+      for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t u = value[i].unicode();
+        if (u >= 0x20 && u < 0x80) {
+          out[i] = char(u);
+        } else if (u < 0x20) {
+          // Control characters have no place inside a GEDCOM line.
+          out[i] = u == u'\t' ? '\t' : ' ';
+        } else {
+          const QByteArray b = toWindows1252(QString(QChar(u)));
+          out[i] = b.isEmpty() ? '?' : b[0];
+        }
+      }
+    }
+    bytes_ += "\r\n";
+  }
+  std::string bytes_;  // appends of single bytes stay inline
+};
+
+
+QString T(const QString& s) { return UmlauteErsetzen(s); }
+
+// Splits at CR (the LF after it dropped) or a lone LF; each line trimmed.
+QStringList infoLines(const QString& info) {
+  QStringList out;
+  const qsizetype n = info.size();
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= n; ++i) {
+    if (i < n && info[i] != QLatin1Char('\r') && info[i] != QLatin1Char('\n')) continue;
+    out << QStringView(info).mid(start, i - start).trimmed().toString();
+    if (i < n && info[i] == QLatin1Char('\r') && i + 1 < n && info[i + 1] == QLatin1Char('\n')) ++i;
+    start = i + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+QString UmlauteErsetzen(const QString& text) {
+  // One pass; most texts hold no umlaut and are returned as they are.
+  auto pair = [](char16_t u) -> const char* {
+    switch (u) {
+      case u'Ü': return "Ue";
+      case u'ü': return "ue";
+      case u'Ö': return "Oe";
+      case u'ö': return "oe";
+      case u'Ä': return "Ae";
+      case u'ä': return "ae";
+      default: return nullptr;
+    }
+  };
+  qsizetype first = -1;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (text[i].unicode() >= 0xC4 && pair(text[i].unicode())) {
+      first = i;
+      break;
+    }
+  if (first < 0) return text;
+  QString s;
+  s.reserve(text.size() + 8);
+  s.append(QStringView(text).left(first));
+  for (qsizetype i = first; i < text.size(); ++i) {
+    if (const char* r = pair(text[i].unicode()))
+      s.append(QLatin1String(r, 2));
+    else
+      s.append(text[i]);
+  }
+  return s;
+}
+
+QString gedcomDate(const QDate& date) {
+  static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  int y = date.year();
+  const int d = date.day();
+  char buf[12] = {char('0' + d / 10), char('0' + d % 10), ' ', 0, 0, 0, ' '};
+  std::memcpy(buf + 3, months[date.month() - 1], 3);
+  for (int i = 10; i >= 7; --i, y /= 10) buf[i] = char('0' + y % 10);
+  return QString::fromLatin1(buf, 11);
+}
+
+namespace {
+
+// The two commonest forms decided without the general date rules: a plain
+// "d.m.yyyy" (as the rules read it) and a bare number, which is no date.
+std::optional<std::optional<QDate>> quickDate(const QString& text) {
+  const qsizetype n = text.size();
+  if (n == 0) return std::optional<QDate>();
+  int field[3] = {0, 0, 0}, digits[3] = {0, 0, 0}, k = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c >= u'0' && c <= u'9') {
+      if (++digits[k] > 4) return std::nullopt;
+      field[k] = field[k] * 10 + (c - u'0');
+    } else if (c == u'.' && k < 2 && digits[k] > 0) {
+      ++k;
+    } else {
+      return std::nullopt;  // anything else goes through the date rules
+    }
+  }
+  if (k == 0) return std::optional<QDate>();  // a bare number
+  if (k != 2 || digits[0] > 2 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4)) return std::nullopt;
+  int year = field[2];
+  if (digits[2] == 2) year += year < 30 ? 2000 : 1900;
+  if (year < 100) return std::optional<QDate>();
+  const QDate d(year, field[1], field[0]);
+  return d.isValid() ? std::optional<QDate>(d) : std::optional<QDate>();
+}
+
+}  // namespace
+
+QString gedcomDateText(const QString& text) {
+  if (const auto quick = quickDate(text)) return *quick ? gedcomDate(**quick) : T(text);
+  if (const auto d = parseDateText(text)) {
+    // A month and year without a day is written as such ("MAR 1955").
+    return isMonthYearText(text) ? gedcomDate(*d).mid(3) : gedcomDate(*d);
+  }
+  return T(text);
+}
+
+QByteArray gedcomBytes(const Genogram& g) {
+  const RecordStore& s = g.store;
+  GedcomText out(qsizetype(s.persons.count()) * 320 + qsizetype(s.partnerships.count()) * 320 + 1024);
+
+  // Which partnerships become families, and the links every person needs
+  // back to them.
+  std::unordered_map<qint32, quint8> symbolById;
+  symbolById.reserve(std::size_t(s.persons.count()));
+  for (const PersonRecord& p : s.persons) symbolById.emplace(p.Id, p.Symbol);
+  auto exists = [&](qint32 id) { return symbolById.count(id) != 0; };
+
+  std::unordered_map<qint32, std::vector<qint32>> childrenOf;  // partnership Id → child Ids
+  std::unordered_map<qint32, std::vector<qint32>> spouseIn, childIn;  // person Id → family Ids
+  std::unordered_map<qint32, bool> exported;                           // partnership Id
+  for (const PartnershipRecord& r : s.partnerships) {
+    const QString kind = r.Kind.toString();
+    if (!kind.startsWith(QLatin1Char('E')) && !kind.startsWith(QLatin1Char('P'))) continue;
+    const qint32 id = r.Id.toLong();
+    if (exported.count(id)) continue;  // a second record with the same Id adds nothing
+    exported.emplace(id, true);
+    for (qint32 person : {r.Person1.toLong(), r.Person2.toLong()})
+      if (exists(person)) spouseIn[person].push_back(id);
+  }
+  for (const ParenthoodRecord& e : s.parenthoods) {
+    const qint32 family = e.Partnership.toLong();
+    const qint32 child = e.Child.toLong();
+    childrenOf[family].push_back(child);
+    if (exported.count(family) && exists(child)) childIn[child].push_back(family);
+  }
+
+  // Header.
+  out.line(0, "HEAD");
+  out.line(1, "SOUR", QStringLiteral("Kinscribe"));
+  out.line(2, "VERS", QStringLiteral(KINSCRIBE_VERSION));
+  out.line(2, "NAME", QStringLiteral("Kinscribe"));
+  out.line(1, "GEDC");
+  out.line(2, "VERS", QStringLiteral("5.5.1"));
+  out.line(2, "FORM", QStringLiteral("LINEAGE-LINKED"));
+  out.line(1, "CHAR", QStringLiteral("ANSI"));
+  out.line(1, "SUBM", QStringLiteral("@SUB1@"));
+  out.raw(QStringLiteral("0 @SUB1@ SUBM"));
+  out.line(1, "NAME", T(g.Author.Text));
+
+  const QString birthNameLabel = tr("PersonDialog", "Geburtsname:");
+  std::array<QString, 8> featureLabels;
+  for (int i = 0; i < 8; ++i)
+    featureLabels[std::size_t(i)] = T(g.layout.Features[std::size_t(i)].Label) + QStringLiteral(": ");
+  for (const PersonRecord& p : s.persons) {
+    out.xrefLine(0, "INDI", 'I', p.Id, true);
+    if (!p.FirstName.isEmpty() || !p.Surname.isEmpty()) {
+      out.line(1, "NAME", T(p.FirstName) + QStringLiteral(" /") + T(p.Surname) + QLatin1Char('/'));
+      if (!p.Surname.isEmpty()) out.line(2, "SURN", T(p.Surname));
+      if (!p.FirstName.isEmpty()) out.line(2, "GIVN", T(p.FirstName));
+    } else {
+      out.raw(QStringLiteral("1 NAME  /Unknown/"));
+    }
+    if (p.Symbol == 1)
+      out.line(1, "SEX", QStringLiteral("M"));
+    else if (p.Symbol == 2)
+      out.line(1, "SEX", QStringLiteral("F"));
+
+    // An event line alone means "it happened": a birth only with its date,
+    // a death only for a person known or drawn to have died.
+    const QString born = p.Born.toString();
+    if (!born.isEmpty()) {
+      out.line(1, "BIRT");
+      out.line(2, "DATE", gedcomDateText(born));
+    }
+    const QString died = p.Died.toString();
+    if (!died.isEmpty()) {
+      out.line(1, "DEAT");
+      out.line(2, "DATE", gedcomDateText(died));
+    } else if (p.Crossed == 1) {
+      out.line(1, "DEAT", QStringLiteral("Y"));
+    }
+
+    // A note only when it has something to say: genealogy programs drop an
+    // empty one with a warning per person.
+    bool anyFeature = false;
+    for (const QString& f : p.Features) anyFeature = anyFeature || !f.isEmpty();
+    if (!p.BirthName.isEmpty() || anyFeature || !p.Info.isEmpty()) out.line(1, "NOTE");
+    if (!p.BirthName.isEmpty()) out.line(2, "CONT", birthNameLabel + QLatin1Char(' ') + T(p.BirthName));
+    for (int i = 0; i < 8; ++i)
+      if (!p.Features[std::size_t(i)].isEmpty())
+        out.line(2, "CONT", featureLabels[std::size_t(i)] + T(p.Features[std::size_t(i)]));
+    if (!p.Info.isEmpty()) {
+      out.line(2, "CONT");
+      for (const QString& l : infoLines(p.Info)) out.line(2, "CONT", T(l));
+    }
+    if (auto it = spouseIn.find(p.Id); it != spouseIn.end())
+      for (qint32 f : it->second) out.xrefLine(1, "FAMS", 'F', f, false);
+    if (auto it = childIn.find(p.Id); it != childIn.end())
+      for (qint32 f : it->second) out.xrefLine(1, "FAMC", 'F', f, false);
+  }
+
+  const QString since = QLatin1Char(' ') + tr("PartnershipDialog", "seit:") + QLatin1Char(' ');
+  const QString befriended = tr("PartnershipDialog", "... befreundet") + since;
+  const QString married = tr("PartnershipDialog", "... verheiratet") + since;
+  const QString separated = tr("PartnershipDialog", "... getrennt") + since;
+  const QString divorced = tr("PartnershipDialog", "... geschieden") + since;
+  const QString commentLabel = tr("DataDialog", "Kommentar") + QStringLiteral(": ");
+  std::unordered_map<qint32, bool> written;
+  for (const PartnershipRecord& r : s.partnerships) {
+    const QString kind = r.Kind.toString();
+    if (!kind.startsWith(QLatin1Char('E')) && !kind.startsWith(QLatin1Char('P'))) continue;
+    const qint32 id = r.Id.toLong();
+    if (written.count(id)) continue;
+    written.emplace(id, true);
+    out.xrefLine(0, "FAM", 'F', id, true);
+    const int separation = r.Separation.toLong();
+    if (separation == 2) out.line(1, "DIV", QStringLiteral("Y"));
+    const qint32 p1 = r.Person1.toLong(), p2 = r.Person2.toLong();
+    const auto sym = symbolById.find(p1);
+    const bool firstIsMan = sym != symbolById.end() && sym->second == 1;
+    const qint32 husband = firstIsMan ? p1 : p2;
+    const qint32 wife = firstIsMan ? p2 : p1;
+    if (exists(husband)) out.xrefLine(1, "HUSB", 'I', husband, false);
+    if (exists(wife)) out.xrefLine(1, "WIFE", 'I', wife, false);
+    out.line(1, "MARR");
+    out.line(2, "DATE", gedcomDateText(r.MarriageDate));
+    out.line(2, "NOTE", befriended + r.SinceDate);
+    if (kind.startsWith(QLatin1Char('E'))) out.line(3, "CONT", married + r.MarriageDate);
+    if (separation > 0) out.line(3, "CONT", separated + r.SeparationDate);
+    if (separation == 2) out.line(3, "CONT", divorced + r.DivorceDate);
+    if (!r.Comment.isEmpty()) out.line(3, "CONT", commentLabel + T(r.Comment));
+    if (auto it = childrenOf.find(id); it != childrenOf.end())
+      for (qint32 child : it->second)
+        if (exists(child)) out.xrefLine(1, "CHIL", 'I', child, false);
+  }
+  out.line(0, "TRLR");
+  return out.take();
+}
+
+bool GedcomSchreiben(Genogram& g, const QString& path) {
+  int errorNumber = 0;
+  const QString error = writeFileAtomically(path, gedcomBytes(g), &errorNumber);
+  if (error.isEmpty()) return true;
+  if (Prompts* p = g.prompts()) {
+    PromptMessage m;
+    m.text = QCoreApplication::translate("Fixed", "Fehler beim Erstellen der Gedcom-Datei:") +
+             QStringLiteral("\n\n") + error;
+    m.icon = PromptIcon::Error;
+    p->message(m);
+  }
+  return false;
+}

@@ -1,0 +1,92 @@
+#include "render/text_measure.h"
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+struct TextMeasure::Entry {
+  QFontMetricsF metrics;
+  double height;
+  double pixelSize;
+  // Advances of the first 0x250 characters (Latin scripts), -1 until measured.
+  QVector<double> advances;
+};
+
+namespace {
+
+struct Key {
+  QString name;
+  qint64 size100;
+  int flags;
+  bool operator==(const Key&) const = default;
+};
+size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.size100, k.flags); }
+
+constexpr int kTable = 0x250;
+
+QHash<Key, std::shared_ptr<TextMeasure::Entry>>& entries() {
+  static QHash<Key, std::shared_ptr<TextMeasure::Entry>> cache;
+  return cache;
+}
+
+// A 96-dpi device for the metrics.
+const QImage& referenceDevice() {
+  static const QImage image = [] {
+    QImage i(1, 1, QImage::Format_RGB32);
+    i.setDotsPerMeterX(3780);
+    i.setDotsPerMeterY(3780);
+    return i;
+  }();
+  return image;
+}
+
+}  // namespace
+
+void TextMeasure::setFont(const QString& name, double size, bool bold, bool italic, bool underline,
+                          bool strikeout) {
+  const qint64 size100 = qint64(std::llround(std::clamp(size, 0.1, 10000.0) * 100));
+  const int flags = int(bold) | int(italic) << 1 | int(underline) << 2 | int(strikeout) << 3;
+  if (entry_ && size100 == size100_ && flags == flags_ && name == name_) return;
+  name_ = name;
+  size100_ = size100;
+  flags_ = flags;
+  const Key key{name, size100, flags};
+  auto& cache = entries();
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    QFont f(name);
+    f.setPointSizeF(size100 / 100.0);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeout);
+    QFontMetricsF m(f, &referenceDevice());
+    auto e = std::make_shared<Entry>(Entry{m, m.height(), size100 / 100.0 * 96 / 72,
+                                           QVector<double>(kTable, -1)});
+    it = cache.insert(key, e);
+  }
+  entry_ = it.value().get();
+}
+
+double TextMeasure::advance(QChar c) {
+  const ushort u = c.unicode();
+  if (u < kTable) {
+    double& a = entry_->advances[u];
+    if (a < 0) a = entry_->metrics.horizontalAdvance(c);
+    return a;
+  }
+  return entry_->metrics.horizontalAdvance(c);
+}
+
+double TextMeasure::width(const QString& text) {
+  double w = 0;
+  for (QChar c : text) w += advance(c);
+  return w;
+}
+
+double TextMeasure::lineHeight() { return entry_->height; }
+
+double TextMeasure::pixelSize() const { return entry_ ? entry_->pixelSize : 12; }

@@ -1,0 +1,162 @@
+// The main window's title block commands, the picture and page menus and
+// closing, on the real window offscreen.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/canvas.h"
+#include "app/canvas_editing.h"
+#include "app/main_window.h"
+#include "dialogs/dialog_support.h"
+#include "fixtures.h"
+#include "platform/settings_store.h"
+#include "render/drawing_surface.h"
+#include "scripted_prompts.h"
+#include "test_registry.h"
+
+namespace {
+
+struct Editor {
+  QString program = tempFolder();
+  QString config = tempFolder();
+  MemorySettingsStore settings;
+  ScriptedPrompts prompts;
+  std::unique_ptr<frmMain> w;
+
+  Editor() {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Deutsch"));
+    frmMain::Options o;
+    o.settings = &settings;
+    o.prompts = &prompts;
+    o.startScreen = false;
+    o.sizeToScreen = false;
+    o.printerInstalled = false;
+    o.programFolder = program;
+    o.chooseLanguage = [](Language l) { return l; };
+    o.askPassword = [](frmMain&) { return true; };
+    w = std::make_unique<frmMain>(o);
+    w->resize(1000, 800);
+    if (!w->start({})) qFatal("start failed");
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get())) qFatal("no window");
+  }
+  ~Editor() { fontDialogHook = nullptr; }
+  Genogram& g() { return w->genogram(); }
+  QAction* a(const char* name) const { return w->action(QString::fromUtf8(name)); }
+  QLineEdit* titleBox() const { return w->canvas()->findChild<QLineEdit*>(QStringLiteral("txtTitel")); }
+};
+
+}  // namespace
+
+class WindowTitleTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // "&Titelschriftart..." offers the colour with the font, and the edit box
+  // takes both.
+  void titleFontWithColour() {
+    Editor ed;
+    const FontSpec before = ed.g().layout.TitleFont;
+    FontSpec offered;
+    fontDialogHook = [&](FontSpec& f) {
+      offered = f;
+      f.Name = QStringLiteral("Liberation Serif");
+      f.Size = 20;
+      f.Bold = kTrue;
+      f.Color = rgb(200, 0, 0);
+      return true;
+    };
+    ed.a("MOSchriftart")->trigger();
+    QCOMPARE(offered.Name, before.Name);  // preset with the title font, colour included
+    QCOMPARE(offered.Color, before.Color);
+    const FontSpec& t = ed.g().layout.TitleFont;
+    QCOMPARE(t.Color, rgb(200, 0, 0));
+    QCOMPARE(t.Name, QStringLiteral("Liberation Serif"));
+    QCOMPARE(t.Size, 20.0);
+    QVERIFY(ed.g().Modified);
+    QCOMPARE(ed.titleBox()->palette().color(QPalette::Text), QColor(200, 0, 0));
+    QVERIFY(ed.titleBox()->font().bold());
+    // Cancelled: nothing changes.
+    ed.g().Modified = false;
+    fontDialogHook = [](FontSpec& f) {
+      f.Color = rgb(0, 0, 255);
+      return false;
+    };
+    ed.a("MOSchriftart")->trigger();
+    QCOMPARE(ed.g().layout.TitleFont.Color, rgb(200, 0, 0));
+    QVERIFY(!ed.g().Modified);
+  }
+
+  // A title font the system lacks leaves the edit box in its previous family.
+  void unknownTitleFontKeepsPreviousFamily() {
+    Editor ed;
+    ed.g().layout.TitleFont.Name = QStringLiteral("Liberation Serif");
+    ed.a("MBTitel")->trigger();
+    QCOMPARE(ed.titleBox()->font().family(), QStringLiteral("Liberation Serif"));
+    QTest::keyClick(ed.titleBox(), Qt::Key_Escape);
+    ed.g().layout.TitleFont.Name = QStringLiteral("Keine Solche Schrift");
+    ed.a("MBTitel")->trigger();
+    QCOMPARE(ed.titleBox()->font().family(), QStringLiteral("Liberation Serif"));
+    QTest::keyClick(ed.titleBox(), Qt::Key_Escape);
+  }
+
+  // Closing while a title is typed in place keeps the typed text: the
+  // unsaved-changes question sees it.
+  void closingCommitsTheTitleEdit() {
+    Editor ed;
+    ed.a("MBTitel")->trigger();
+    QLineEdit* box = ed.titleBox();
+    QVERIFY(box->isVisible());
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("Familie Roth"));
+    ed.prompts.answers = {PromptAnswer::Cancel};
+    QVERIFY(!ed.w->close());
+    QCOMPARE(ed.g().Title.Text, QStringLiteral("Familie Roth"));
+    QCOMPARE(ed.prompts.asked.size(), 1);
+    QVERIFY(ed.prompts.asked[0].text.endsWith(QStringLiteral("Möchten Sie die Änderungen speichern?")));
+    QVERIFY(!box->isVisible());
+    ed.prompts.answers = {PromptAnswer::No};
+    QVERIFY(ed.w->close());
+  }
+
+  // Picture modes other than 0 and 1 check "&Bilder anzeigen".
+  void pictureModeCheckMarks_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("0") << 0 << "MABNichtAnzeigen";
+    QTest::newRow("1") << 1 << "MABRahmenAnzeigen";
+    QTest::newRow("2") << 2 << "MABBilderAnzeigen";
+    QTest::newRow("7") << 7 << "MABBilderAnzeigen";
+    QTest::newRow("255") << 255 << "MABBilderAnzeigen";
+  }
+  void pictureModeCheckMarks() {
+    QFETCH(int, mode);
+    QFETCH(QString, checked);
+    Editor ed;
+    ed.g().layout.PictureMode = quint8(mode);
+    ed.w->layoutApplied();
+    for (const char* name : {"MABNichtAnzeigen", "MABRahmenAnzeigen", "MABBilderAnzeigen"})
+      QCOMPARE(ed.a(name)->isChecked(), checked == QLatin1String(name));
+    QCOMPARE(int(ed.g().layout.PictureMode), mode);  // the stored value stays
+  }
+
+  // "&Hochformat" clears the focus before the view is rescaled;
+  // "&Querformat" keeps it.
+  void portraitClearsTheFocus() {
+    Editor ed;
+    auto* editing = ed.w->findChild<CanvasEditing*>();
+    QVERIFY(editing);
+    Editing& e = editing->editing();
+    e.sel.FocusKind = QStringLiteral("Person");
+    e.sel.FocusNumber = 1;
+    ed.a("MDSQuerformat")->trigger();
+    QCOMPARE(e.sel.FocusKind, QStringLiteral("Person"));
+    ed.a("MDSHochformat")->trigger();
+    QCOMPARE(e.sel.FocusKind, QStringLiteral("Kein"));
+    QCOMPARE(int(ed.g().layout.Orientation), 1);
+  }
+};
+KINSCRIBE_TEST(WindowTitleTest)
+
+#include "window_title_test.moc"
