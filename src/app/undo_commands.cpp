@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 #include <optional>
 
 #include "app/canvas.h"
@@ -37,14 +36,18 @@ class UndoHooks : public QObject {
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete && !keyStep_) {
-          // The key's command runs after this filter; the step closes once it is done.
+          // The key is handled here and now, inside the step: its question is a
+          // modal box with an event loop of its own, so a step closed later (by a
+          // timer, say) would close before the answer and miss the deletion.
           const QAction* del = w_.action(QStringLiteral("MBPersonLöschen"));
           g.history.open(g, del ? frmMain::stepName(del->text()) : QString(), true);
           keyStep_ = true;
-          QTimer::singleShot(0, this, [this] {
-            keyStep_ = false;
-            w_.genogram().history.close(w_.genogram());
-          });
+          QCoreApplication::sendEvent(o, e);  // passes this filter, reaches the canvas's own
+          keyStep_ = false;
+          Genogram& after = w_.genogram();
+          after.history.close(after);
+          refresh();
+          return true;
         }
         break;
       }

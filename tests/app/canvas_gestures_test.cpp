@@ -159,10 +159,17 @@ class CanvasGesturesTest : public QObject {
     QCOMPARE(e.g().store.persons.at(2).X, x2);
     QCOMPARE(e.g().store.persons.at(3).Y, e.c->toDocument(e.px(6000, 3000)).y());
     e.prompts.answers = {PromptAnswer::Yes};
+    e.prompts.runEventsWhileAsking = true;
     e.c->setFocus();
     QTest::keyClick(e.c, Qt::Key_Delete);
     QCOMPARE(e.prompts.asked.size(), 1);
     QCOMPARE(e.g().PersonCount(), 1);
+    // The deletion, question and all, is one step: undo brings both persons back.
+    QAction* undo = e.w->action(QStringLiteral("MBRückgängig"));
+    QVERIFY(undo->isEnabled());
+    QVERIFY2(undo->text().contains(QStringLiteral("Löschen")), qPrintable(undo->text()));
+    QTest::keyClick(e.w.get(), Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(e.g().PersonCount(), 3);
   }
 
   void freeLineDrawnAndClosed() {

@@ -33,7 +33,11 @@ class ScriptedPrompts : public Prompts {
   QList<std::optional<qint32>> colors;  // answers of colour dialogs; cancel when empty
   QList<qint32> colorsOffered;          // the colours the colour dialogs opened with
 
+  // Let events run while a message is "shown", as a real modal box does.
+  bool runEventsWhileAsking = false;
+
   PromptAnswer message(const PromptMessage& m) override {
+    if (runEventsWhileAsking) QTest::qWait(20);
     asked.append(m);
     return answers.isEmpty() ? PromptAnswer::Ok : answers.takeFirst();
   }
