@@ -6,20 +6,13 @@
 #include <memory>
 
 #include "files/document_file.h"
+#include "bench_support.h"
 #include "genogram_generator.h"
 #include "platform/prompts.h"
 
 namespace {
 
-Genogram& generated(int persons) {
-  static std::map<int, std::unique_ptr<Genogram>> cache;
-  auto& g = cache[persons];
-  if (!g) {
-    g = std::make_unique<Genogram>();
-    generateGenogram(*g, persons, 42);
-  }
-  return *g;
-}
+Genogram& generated(int persons) { return cachedGenogram(persons, 42); }
 
 void BM_SerializeDocument(benchmark::State& state) {
   const Genogram& g = generated(int(state.range(0)));

@@ -10,46 +10,14 @@
 
 #include "commands/drawing_commands.h"
 #include "document/copy_buffer.h"
+#include "bench_support.h"
 #include "genogram_generator.h"
 #include "render/scene.h"
 #include "render/view_state.h"
 
 namespace {
 
-// Draws the scene into a window-sized image on every redraw, as the canvas does.
-class ImageWindow : public DocumentWindow {
- public:
-  explicit ImageWindow(Genogram& g) : g_(g), image_(1200, 800, QImage::Format_RGB32) {
-    WindowMetrics w;
-    w.AreaWidthPx = image_.width();
-    w.AreaHeightPx = image_.height();
-    w.OuterWidth = 1250 * 15;
-    w.OuterHeight = 900 * 15;
-    AnsichtSkalieren(g_, view_, w);
-    centreScrollValues(view_);
-    AnsichtSkalieren(g_, view_, w);
-  }
-  void redraw() override {
-    if (draws) drawWindowImage(g_, view_, image_);
-  }
-  bool draws = true;
-  const ViewState& view() const { return view_; }
-
- private:
-  Genogram& g_;
-  ViewState view_;
-  QImage image_;
-};
-
-const Genogram& generated(int persons) {
-  static std::map<int, std::unique_ptr<Genogram>> cache;
-  auto& g = cache[persons];
-  if (!g) {
-    g = std::make_unique<Genogram>();
-    generateGenogram(*g, persons, 11);
-  }
-  return *g;
-}
+const Genogram& generated(int persons) { return cachedGenogram(persons, 11); }
 
 void copyDocument(Genogram& to, const Genogram& from) {
   to.store = from.store;

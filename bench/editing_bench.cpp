@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "document/editing.h"
+#include "bench_support.h"
 #include "genogram_generator.h"
 #include "interaction/gestures.h"
 #include "render/drawing_surface.h"
@@ -18,43 +19,7 @@
 
 namespace {
 
-// Draws the scene into a window-sized image on every redraw, as the canvas does.
-class ImageWindow : public DocumentWindow {
- public:
-  explicit ImageWindow(Genogram& g) : g_(g), image_(1200, 800, QImage::Format_RGB32) {
-    WindowMetrics w;
-    w.AreaWidthPx = image_.width();
-    w.AreaHeightPx = image_.height();
-    w.OuterWidth = 1250 * 15;
-    w.OuterHeight = 900 * 15;
-    AnsichtSkalieren(g_, view_, w);
-    centreScrollValues(view_);
-    AnsichtSkalieren(g_, view_, w);
-  }
-  void redraw() override {
-    ++redraws;
-    if (!draws) return;
-    drawWindowImage(g_, view_, image_);
-  }
-  int redraws = 0;
-  // Off to see the editing alone, without the drawing.
-  bool draws = true;
-
- private:
-  Genogram& g_;
-  ViewState view_;
-  QImage image_;
-};
-
-const Genogram& generated(int persons) {
-  static std::map<int, std::unique_ptr<Genogram>> cache;
-  auto& g = cache[persons];
-  if (!g) {
-    g = std::make_unique<Genogram>();
-    generateGenogram(*g, persons, 7);
-  }
-  return *g;
-}
+const Genogram& generated(int persons) { return cachedGenogram(persons, 7); }
 
 // A person in the middle of the store with partnerships and child lines.
 int busyPerson(const Genogram& g) {

@@ -8,20 +8,13 @@
 
 #include "commands/gedcom_import.h"
 #include "files/gedcom_writer.h"
+#include "bench_support.h"
 #include "genogram_generator.h"
 #include "platform/prompts.h"
 
 namespace {
 
-Genogram& family(int persons) {
-  static std::map<int, std::unique_ptr<Genogram>> cache;
-  auto& g = cache[persons];
-  if (!g) {
-    g = std::make_unique<Genogram>();
-    generateGenogram(*g, persons, 42);
-  }
-  return *g;
-}
+Genogram& family(int persons) { return cachedGenogram(persons, 42); }
 
 void BM_GedcomSchreiben(benchmark::State& state) {
   Genogram& g = family(int(state.range(0)));

@@ -8,6 +8,7 @@
 
 #include "commands/metafile_commands.h"
 #include "document/genogram.h"
+#include "bench_support.h"
 #include "genogram_generator.h"
 #include "render/export.h"
 #include "render/metafile.h"
@@ -15,15 +16,7 @@
 
 namespace {
 
-Genogram& document(int persons) {
-  static std::map<int, std::unique_ptr<Genogram>> cache;
-  auto& g = cache[persons];
-  if (!g) {
-    g = std::make_unique<Genogram>();
-    generateGenogram(*g, persons, 42);
-  }
-  return *g;
-}
+Genogram& document(int persons) { return cachedGenogram(persons, 42); }
 
 void BM_MetafileExport(benchmark::State& state) {
   Genogram& g = document(int(state.range(0)));

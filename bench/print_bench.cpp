@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "document/genogram.h"
+#include "bench_support.h"
 #include "genogram_generator.h"
 #include "output/person_listing.h"
 #include "output/printing.h"
@@ -19,15 +20,7 @@
 
 namespace {
 
-Genogram& generated(int persons) {
-  static std::map<int, std::unique_ptr<Genogram>> cache;
-  auto& g = cache[persons];
-  if (!g) {
-    g = std::make_unique<Genogram>();
-    generateGenogram(*g, persons, 42);
-  }
-  return *g;
-}
+Genogram& generated(int persons) { return cachedGenogram(persons, 42); }
 
 void pdfPrinter(QPrinter& p, const QString& path) {
   p.setResolution(600);

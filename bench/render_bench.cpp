@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "document/genogram.h"
+#include "bench_support.h"
 #include "genogram_generator.h"
 #include "render/drawing_surface.h"
 #include "render/export.h"
@@ -21,15 +22,7 @@ namespace {
 // A 1600 x 1000 pixel main window with a 1560 x 880 drawing area.
 constexpr int kAreaW = 1560, kAreaH = 880;
 
-Genogram& generated(int persons) {
-  static std::map<int, std::unique_ptr<Genogram>> cache;
-  auto& g = cache[persons];
-  if (!g) {
-    g = std::make_unique<Genogram>();
-    generateGenogram(*g, persons, 42);
-  }
-  return *g;
-}
+Genogram& generated(int persons) { return cachedGenogram(persons, 42); }
 
 ViewState viewFor(Genogram& g, const char* zoom) {
   g.ZoomSetting = Variant::string(QString::fromUtf8(zoom));

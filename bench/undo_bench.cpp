@@ -13,31 +13,12 @@
 
 #include "document/editing.h"
 #include "files/recovery_copies.h"
+#include "bench_support.h"
 #include "genogram_generator.h"
 #include "render/scene.h"
 #include "render/view_state.h"
 
 namespace {
-
-class ImageWindow : public DocumentWindow {
- public:
-  explicit ImageWindow(Genogram& g) : g_(g), image_(1200, 800, QImage::Format_RGB32) {
-    WindowMetrics w;
-    w.AreaWidthPx = image_.width();
-    w.AreaHeightPx = image_.height();
-    w.OuterWidth = 1250 * 15;
-    w.OuterHeight = 900 * 15;
-    AnsichtSkalieren(g_, view_, w);
-    centreScrollValues(view_);
-    AnsichtSkalieren(g_, view_, w);
-  }
-  void redraw() override { drawWindowImage(g_, view_, image_); }
-
- private:
-  Genogram& g_;
-  ViewState view_;
-  QImage image_;
-};
 
 std::unique_ptr<Genogram> generated(int persons) {
   auto g = std::make_unique<Genogram>();
