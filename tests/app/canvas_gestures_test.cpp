@@ -11,6 +11,7 @@
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
 #include "app/main_window.h"
+#include "window_fixture.h"
 #include "fixtures.h"
 #include "platform/settings_store.h"
 #include "scripted_prompts.h"
@@ -18,38 +19,11 @@
 
 namespace {
 
-struct Editor {
-  QString program = tempFolder();
-  QString config = tempFolder();
-  MemorySettingsStore settings;
-  ScriptedPrompts prompts;
-  std::unique_ptr<frmMain> w;
-  Canvas* c = nullptr;
-  CanvasEditing* ed = nullptr;
-
+struct Editor : StartedWindow {
   Editor() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-    settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Deutsch"));
-    frmMain::Options o;
-    o.settings = &settings;
-    o.prompts = &prompts;
-    o.startScreen = false;
-    o.sizeToScreen = false;
-    o.printerInstalled = false;
-    o.programFolder = program;
-    o.chooseLanguage = [](Language l) { return l; };
-    o.askPassword = [](frmMain&) { return true; };
-    w = std::make_unique<frmMain>(o);
-    w->resize(1000, 800);
-    if (!w->start({})) qFatal("start failed");
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get())) qFatal("no window");
-    c = w->canvas();
-    ed = w->findChild<CanvasEditing*>();
     g().layout.SnapToGrid = kTrue;
     g().layout.GridSize = 150;
   }
-  Genogram& g() { return w->genogram(); }
   QPointF px(double x, double y) const { return c->toPixel(QPointF(x, y)); }
 
   void send(QEvent::Type t, QPointF doc, Qt::MouseButton b, Qt::MouseButtons held,

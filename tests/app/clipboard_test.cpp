@@ -19,6 +19,7 @@
 #include "platform/settings_store.h"
 #include "scripted_prompts.h"
 #include "test_registry.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -44,29 +45,13 @@ class ClipboardTest : public QObject {
   Q_OBJECT
  private slots:
   void copyOffersEveryForm() {
-    const QString program = tempFolder(), config = tempFolder();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-    MemorySettingsStore settings;
-    settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Deutsch"));
-    ScriptedPrompts prompts;
-    frmMain::Options o;
-    o.settings = &settings;
-    o.prompts = &prompts;
-    o.startScreen = false;
-    o.sizeToScreen = false;
-    o.printerInstalled = false;
-    o.programFolder = program;
-    o.chooseLanguage = [](Language l) { return l; };
-    o.askPassword = [](frmMain&) { return true; };
     Genogram doc;
     buildSmallFamily(doc);
     const QString path = tempFolder() + "/familie.kns";
     QVERIFY(DateiSpeichern(doc, path));
-    frmMain w(o);
-    w.resize(1000, 800);
-    QVERIFY(w.start({path}));
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    StartedWindow started(false, QStringLiteral("Deutsch"), {path});
+    frmMain& w = *started.w;
+    ScriptedPrompts& prompts = started.prompts;
 
     QAction* copy = w.action(QStringLiteral("MBBildausschnittKopieren"));
     QVERIFY(copy && copy->isEnabled());

@@ -23,42 +23,14 @@
 #include "fixtures.h"
 #include "platform/settings_store.h"
 #include "scripted_prompts.h"
+#include "window_fixture.h"
 #include "test_registry.h"
 
 namespace {
 
-struct Editor {
-  QString program = tempFolder();
-  QString config = tempFolder();
-  MemorySettingsStore settings;
-  ScriptedPrompts prompts;
-  std::unique_ptr<frmMain> w;
-  Canvas* c = nullptr;
-  CanvasEditing* ed = nullptr;
-
-  explicit Editor(const QString& language = QStringLiteral("Deutsch")) {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-    settings.values.insert(QStringLiteral("Sprache/Sprache"), language);
-    frmMain::Options o;
-    o.settings = &settings;
-    o.prompts = &prompts;
-    o.startScreen = false;
-    o.sizeToScreen = false;
-    o.printerInstalled = true;
-    o.programFolder = program;
-    o.chooseLanguage = [](Language l) { return l; };
-    o.askPassword = [](frmMain&) { return true; };
-    w = std::make_unique<frmMain>(o);
-    w->resize(1000, 800);
-    if (!w->start({})) qFatal("start failed");
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get())) qFatal("no window");
-    c = w->canvas();
-    ed = w->findChild<CanvasEditing*>();
-  }
+struct Editor : StartedWindow {
+  explicit Editor(const QString& language = QStringLiteral("Deutsch")) : StartedWindow(true, language) {}
   ~Editor() { setLanguage(Language::German); }
-  Genogram& g() { return w->genogram(); }
-  QAction* a(const char* name) const { return w->action(QString::fromUtf8(name)); }
   QAction* b(const char* key) const { return w->toolButton(QString::fromUtf8(key)); }
   // Persons stored without dialog, then the first one focused as a click would.
   void persons(int n) {

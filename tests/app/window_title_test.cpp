@@ -14,37 +14,12 @@
 #include "render/drawing_surface.h"
 #include "scripted_prompts.h"
 #include "test_registry.h"
+#include "window_fixture.h"
 
 namespace {
 
-struct Editor {
-  QString program = tempFolder();
-  QString config = tempFolder();
-  MemorySettingsStore settings;
-  ScriptedPrompts prompts;
-  std::unique_ptr<frmMain> w;
-
-  Editor() {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-    settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Deutsch"));
-    frmMain::Options o;
-    o.settings = &settings;
-    o.prompts = &prompts;
-    o.startScreen = false;
-    o.sizeToScreen = false;
-    o.printerInstalled = false;
-    o.programFolder = program;
-    o.chooseLanguage = [](Language l) { return l; };
-    o.askPassword = [](frmMain&) { return true; };
-    w = std::make_unique<frmMain>(o);
-    w->resize(1000, 800);
-    if (!w->start({})) qFatal("start failed");
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get())) qFatal("no window");
-  }
+struct Editor : StartedWindow {
   ~Editor() { fontDialogHook = nullptr; }
-  Genogram& g() { return w->genogram(); }
-  QAction* a(const char* name) const { return w->action(QString::fromUtf8(name)); }
   QLineEdit* titleBox() const { return w->canvas()->findChild<QLineEdit*>(QStringLiteral("txtTitel")); }
 };
 
