@@ -16,19 +16,6 @@
 
 namespace {
 
-// Messages of the command line go to stderr instead of message boxes.
-class StderrPrompts : public SilentPrompts {
- public:
-  explicit StderrPrompts(QTextStream& err) : err_(err) {}
-  PromptAnswer message(const PromptMessage& m) override {
-    err_ << m.text << Qt::endl;
-    return PromptAnswer::Ok;
-  }
-
- private:
-  QTextStream& err_;
-};
-
 QString usage() {
   return QCoreApplication::translate(
       "CommandLine",
@@ -74,7 +61,7 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
   }
   if (!op.startsWith(QLatin1String("--"))) return -1;
 
-  StderrPrompts prompts(err);
+  StreamPrompts prompts(err);
   auto owned = std::make_unique<Genogram>(&prompts);
   Genogram& g = *owned;
   // A process about to end has no use for taking the document apart record

@@ -12,56 +12,56 @@ void takeLayout(Genogram& g, const LayoutSettings& edited) {
   g.Modified = true;
 }
 
+namespace {
+
+// Gives every record of a table the style that `restyle` sets, committing each.
+template <class Table, class Restyle>
+void restyleAll(Genogram& g, Table& table, Restyle&& restyle) {
+  for (int i = 1; i <= table.count(); ++i) {
+    auto r = table.at(i);
+    restyle(r);
+    table.commit(i, std::move(r));
+  }
+  g.Modified = true;
+}
+
+}  // namespace
+
 void SymboleAutoformat(Genogram& g, quint8 width, qint32 fore, qint32 fill, qint32 second) {
-  for (int i = 1; i <= g.PersonCount(); ++i) {
-    PersonRecord p = g.store.persons.at(i);
+  restyleAll(g, g.store.persons, [&](PersonRecord& p) {
     p.LineWidth = width;
     p.ForeColor = Variant::longValue(fore);
     p.FillColor = Variant::longValue(fill);
     p.SecondColor = Variant::longValue(second);
-    g.store.persons.commit(i, std::move(p));
-  }
-  g.Modified = true;
+  });
 }
 
 void BeziehungenAutoformat(Genogram& g, quint8 width, qint32 color) {
-  for (int i = 1; i <= g.PartnershipCount(); ++i) {
-    PartnershipRecord b = g.store.partnerships.at(i);
+  restyleAll(g, g.store.partnerships, [&](PartnershipRecord& b) {
     b.LineWidth = width;
     b.ForeColor = Variant::longValue(color);
-    g.store.partnerships.commit(i, std::move(b));
-  }
-  g.Modified = true;
+  });
 }
 
 void PfeilAutoformat(Genogram& g, quint8 width, qint32 color) {
-  for (int i = 1; i <= g.PartnershipCount(); ++i) {
-    PartnershipRecord b = g.store.partnerships.at(i);
+  restyleAll(g, g.store.partnerships, [&](PartnershipRecord& b) {
     b.ArrowWidth = width;
     b.ArrowColor = Variant::longValue(color);
-    g.store.partnerships.commit(i, std::move(b));
-  }
-  g.Modified = true;
+  });
 }
 
 void KinderAutoformat(Genogram& g, quint8 width, qint32 color) {
-  for (int i = 1; i <= g.ParenthoodCount(); ++i) {
-    ParenthoodRecord e = g.store.parenthoods.at(i);
+  restyleAll(g, g.store.parenthoods, [&](ParenthoodRecord& e) {
     e.LineWidth = width;
     e.ForeColor = Variant::longValue(color);
-    g.store.parenthoods.commit(i, std::move(e));
-  }
-  g.Modified = true;
+  });
 }
 
 void LinieAutoformat(Genogram& g, quint8 width, qint32 color) {
-  for (int i = 1; i <= g.LineCount(); ++i) {
-    LineRecord l = g.store.lines.at(i);
+  restyleAll(g, g.store.lines, [&](LineRecord& l) {
     l.LineWidth = width;
     l.ForeColor = Variant::longValue(color);
-    g.store.lines.commit(i, std::move(l));
-  }
-  g.Modified = true;
+  });
 }
 
 const char* autoformatQuestion(AutoformatKind kind) {

@@ -16,18 +16,6 @@
 
 namespace {
 
-class StderrPrompts : public SilentPrompts {
- public:
-  explicit StderrPrompts(QTextStream& err) : err_(err) {}
-  PromptAnswer message(const PromptMessage& m) override {
-    err_ << m.text << Qt::endl;
-    return PromptAnswer::Ok;
-  }
-
- private:
-  QTextStream& err_;
-};
-
 QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
 
 }  // namespace
@@ -76,7 +64,7 @@ int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
     return 2;
   }
 
-  StderrPrompts prompts(err);
+  StreamPrompts prompts(err);
   Genogram g(&prompts);
   g.programFolder = programFolder();
   LayoutInitialisieren(g);

@@ -2,6 +2,7 @@
 // Every message box, question, input box and file dialog goes through this
 // seam: the editor shows real dialogs, tests answer from a script.
 #include <QString>
+#include <QTextStream>
 #include <QStringList>
 #include <optional>
 
@@ -46,4 +47,18 @@ class SilentPrompts : public Prompts {
   QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
   QString chooseFolder(const QString&, const QString&) override { return {}; }
   QStringList messages;
+};
+
+// For the command line: messages go to a stream (stderr) instead of boxes and
+// count as answered with OK; every other question is cancelled.
+class StreamPrompts : public SilentPrompts {
+ public:
+  explicit StreamPrompts(QTextStream& out) : out_(out) {}
+  PromptAnswer message(const PromptMessage& m) override {
+    out_ << m.text << Qt::endl;
+    return PromptAnswer::Ok;
+  }
+
+ private:
+  QTextStream& out_;
 };
