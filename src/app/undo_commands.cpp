@@ -22,13 +22,15 @@ class UndoHooks : public QObject {
   UndoHooks(frmMain& w) : QObject(&w), w_(w) {}
 
   bool eventFilter(QObject* o, QEvent* e) override {
-    Genogram& g = w_.genogram();
+    // Only the events below reach the window; others (hide, leave, …) also
+    // come while the window is being destroyed.
     switch (e->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
         // A release lost to a dialog opened during the gesture ends it here.
         if (e->type() == QEvent::MouseButtonPress) released();
         if (!gesture_) {
+          Genogram& g = w_.genogram();
           g.history.open(g, QString());
           gesture_ = true;
         }
@@ -40,6 +42,7 @@ class UndoHooks : public QObject {
           // modal box with an event loop of its own, so a step closed later (by a
           // timer, say) would close before the answer and miss the deletion.
           const QAction* del = w_.action(QStringLiteral("MBPersonLöschen"));
+          Genogram& g = w_.genogram();
           g.history.open(g, del ? frmMain::stepName(del->text()) : QString(), true);
           keyStep_ = true;
           QCoreApplication::sendEvent(o, e);  // passes this filter, reaches the canvas's own

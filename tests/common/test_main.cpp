@@ -26,7 +26,11 @@ int main(int argc, char** argv) {
   setLanguage(Language::German);
   // "-class Name" picks one class; everything else goes to QTest.
   const char* only = nullptr;
-  std::vector<char*> rest{argv[0]};
+  // Without Qt Test's signal handler a crash (or a sanitizer's abort) ends the
+  // program at once; the handler can catch its own re-raised signal over and
+  // over and flood the log.
+  static char noCrashHandler[] = "-nocrashhandler";
+  std::vector<char*> rest{argv[0], noCrashHandler};
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "-class") == 0 && i + 1 < argc) {
       only = argv[++i];

@@ -90,7 +90,8 @@ class GedcomReaderTest : public QObject {
         "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I9@\n1 CHIL @I1@\n"  // dangling, and a loop
         "0 @F2@ FAM\n1 HUSB @I7@\n"
         "0 TRLR\n";
-    file += QByteArray("\x00\x01\xFF\xFE binary\n", 14);
+    static constexpr char junk[] = "\x00\x01\xFF\xFE binary\n";
+    file += QByteArray(junk, sizeof junk - 1);
     const GedcomData d = readGedcom(file);
     QCOMPARE(d.persons.size(), 2);
     QCOMPARE(d.persons[0].surname, QStringLiteral("Gut"));
