@@ -15,6 +15,7 @@
 #include "document/genogram.h"
 #include "files/document_file.h"
 #include "platform/prompts.h"
+#include "render/export.h"
 #include "render/metafile.h"
 #include "render/scene.h"
 #include "render/view_state.h"
@@ -41,19 +42,6 @@ ViewState regionView(const ViewState& v, const QRectF& region) {
   r.PixelOffsetX = -region.left() * v.PixelsPerUnit;
   r.PixelOffsetY = -region.top() * v.PixelsPerUnit;
   return r;
-}
-
-bool renderRegion(Genogram& g, const ViewState& rv, QPaintDevice* device, bool white) {
-  QPainter painter;
-  if (!painter.begin(device)) return false;
-  PainterSurface s(&painter, device);
-  s.ScaleLeft = rv.ScaleLeft;
-  s.ScaleTop = rv.ScaleTop;
-  s.ScaleWidth = rv.ScaleWidth;
-  s.ScaleHeight = rv.ScaleHeight;
-  if (white) s.Cls();
-  draw(g, rv, s);
-  return painter.end();
 }
 
 }  // namespace
@@ -140,7 +128,7 @@ ClipboardPicture pictureForClipboard(Genogram& g, const ViewState& v, const QRec
     svg.setSize(QSize(int(std::ceil(wPx)), int(std::ceil(hPx))));
     svg.setViewBox(QRect(0, 0, int(std::ceil(wPx)), int(std::ceil(hPx))));
     svg.setTitle(g.Title.Text);
-    if (!renderRegion(g, rv, &svg, true)) p.svg.clear();
+    if (!drawOnDevice(g, rv, &svg, true)) p.svg.clear();
   }
   {
     QBuffer buffer(&p.pdf);
@@ -150,7 +138,7 @@ ClipboardPicture pictureForClipboard(Genogram& g, const ViewState& v, const QRec
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setPageSize(QPageSize(QSizeF(wPx / 96 * 72, hPx / 96 * 72), QPageSize::Point));
     pdf.setCreator(QStringLiteral("Kinscribe"));
-    if (!renderRegion(g, rv, &pdf, false)) p.pdf.clear();
+    if (!drawOnDevice(g, rv, &pdf, false)) p.pdf.clear();
   }
   // The bitmap at twice the window's resolution, within 4000 pixels a side.
   const double scale = std::min(2.0, 4000 / std::max(wPx, hPx));
@@ -160,7 +148,7 @@ ClipboardPicture pictureForClipboard(Genogram& g, const ViewState& v, const QRec
     const int dpm = int(std::lround(96 * scale / 0.0254));
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
-    if (renderRegion(g, rv, &image, true)) p.image = image;
+    if (drawOnDevice(g, rv, &image, true)) p.image = image;
   }
   return p;
 }

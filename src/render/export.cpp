@@ -118,18 +118,7 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error) {
   };
   if (!(wPx >= 1 && hPx >= 1 && wPx < 1e9 && hPx < 1e9))
     return fail(QCoreApplication::translate("CommandLine", "Das Bild ist zu groß."));
-  auto render = [&](QPaintDevice* device, bool fillWhite) {
-    QPainter painter;
-    if (!painter.begin(device)) return false;
-    PainterSurface s(&painter, device);
-    s.ScaleLeft = v.ScaleLeft;
-    s.ScaleTop = v.ScaleTop;
-    s.ScaleWidth = v.ScaleWidth;
-    s.ScaleHeight = v.ScaleHeight;
-    if (fillWhite) s.Cls();
-    draw(g, v, s);
-    return painter.end();
-  };
+  auto render = [&](QPaintDevice* device, bool fillWhite) { return drawOnDevice(g, v, device, fillWhite); };
 
   if (ext == QLatin1String("emf")) {
     const QByteArray bytes = drawMetafile(g, v, area, 1, true);
@@ -174,4 +163,17 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error) {
     return QFileInfo(path).size() > 0 ? true : fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
   }
   return fail(QCoreApplication::translate("CommandLine", "Unbekanntes Ausgabeformat: %1").arg(path));
+}
+
+bool drawOnDevice(Genogram& g, const ViewState& v, QPaintDevice* device, bool white) {
+  QPainter painter;
+  if (!painter.begin(device)) return false;
+  PainterSurface s(&painter, device);
+  s.ScaleLeft = v.ScaleLeft;
+  s.ScaleTop = v.ScaleTop;
+  s.ScaleWidth = v.ScaleWidth;
+  s.ScaleHeight = v.ScaleHeight;
+  if (white) s.Cls();
+  draw(g, v, s);
+  return painter.end();
 }

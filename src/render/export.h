@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QString>
 
+class QPaintDevice;
+
 class Genogram;
 struct ViewState;
 
@@ -15,3 +17,6 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error);
 // the view that shows exactly that area.
 QRectF drawingBounds(Genogram& g);
 ViewState exportView(Genogram& g, const QRectF& area);
+// Draws the scene of view `v` with the metafile rules onto a paint device
+// (SVG, PDF, image), on white when `white`; false when painting fails.
+bool drawOnDevice(Genogram& g, const ViewState& v, QPaintDevice* device, bool white);
