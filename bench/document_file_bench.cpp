@@ -61,7 +61,7 @@ void BM_DocumentTeardown(benchmark::State& state) {
 
 // The whole command: file on disk into the open document, and back to disk
 // with the flush that makes the save durable.
-void BM_DateiÖffnen(benchmark::State& state) {
+void BM_DateiOeffnen(benchmark::State& state) {
   Genogram& source = generated(int(state.range(0)));
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("bench.kns"));
@@ -71,7 +71,7 @@ void BM_DateiÖffnen(benchmark::State& state) {
   const qint64 size = QFile(path).size();
   Genogram g(&prompts);
   for (auto _ : state) {
-    if (!DateiÖffnen(g, path)) state.SkipWithError("open failed");
+    if (!DateiOeffnen(g, path)) state.SkipWithError("open failed");
   }
   state.SetBytesProcessed(state.iterations() * size);
 }
@@ -97,5 +97,5 @@ void BM_DateiSpeichern(benchmark::State& state) {
 BENCHMARK(BM_SerializeDocument)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseDocument)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentTeardown)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DateiÖffnen)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DateiOeffnen)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DateiSpeichern)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);

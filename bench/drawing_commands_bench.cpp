@@ -46,7 +46,7 @@ void BM_SelectAllAndShift(benchmark::State& state) {
   DrawingCommands c(e);
   bool right = true;
   for (auto _ : state) {
-    c.MBAllesAuswählen_Click();
+    c.MBAllesAuswaehlen_Click();
     c.Form_KeyDown(right ? Qt::Key_Right : Qt::Key_Left, 0);
     right = !right;
   }
@@ -85,7 +85,7 @@ void BM_Paste500(benchmark::State& state) {
     state.PauseTiming();
     copyDocument(g, source);
     state.ResumeTiming();
-    c.MBEinfügen_Click(buffer);
+    c.MBEinfuegen_Click(buffer);
     pasted = g.PersonCount() - source.PersonCount();
   }
   state.counters["persons"] = source.PersonCount();

@@ -93,7 +93,7 @@ void BM_PersonDeletion(benchmark::State& state) {
     state.ResumeTiming();
     e.sel.FocusKind = QStringLiteral("Person");
     e.sel.FocusNumber = qint16(slot);
-    e.BLöschen_Click();
+    e.BLoeschen_Click();
     e.checkZwillingsschaften();
     g.window().redraw();
   }

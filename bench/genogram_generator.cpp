@@ -68,7 +68,7 @@ class Generator {
       p.Nose = Variant::integer(1);
       p.NoseAngle = Variant::real(double(rng_() % 628) / 100);
     }
-    g_.PersonÜbertragen(g_.PersonCount() + 1);
+    g_.PersonUebertragen(g_.PersonCount() + 1);
     return p;
   }
 
@@ -83,7 +83,7 @@ class Generator {
     if (n % 3 == 1) p.SeparationDate = QStringLiteral("1990");
     if (n % 3 == 2) p.DivorceDate = QStringLiteral("1995");
     p.Comment = QStringLiteral("Kommentar#$#Pfeil<br>zweite Zeile");
-    g_.BeziehungÜbertragen(g_.PartnershipCount() + 1);
+    g_.BeziehungUebertragen(g_.PartnershipCount() + 1);
     return p;
   }
 
@@ -93,7 +93,7 @@ class Generator {
     static const char* kinds[] = {"L ", "P ", "A ", "LZ"};
     e.Kind = Variant::string(QString::fromLatin1(kinds[c % 4]));
     if (c == 1) e.Comment = QStringLiteral("Pflegekind");
-    g_.KinderÜbertragen(g_.ParenthoodCount() + 1);
+    g_.KinderUebertragen(g_.ParenthoodCount() + 1);
     // Keep the partnership's child count in step.
     auto& p = g_.store.partnerships.edit(g_.PartnershipCount());
     p.ChildCounts = Variant::string(childCountsText(c + 1, int(rng_() % 3)));
@@ -133,7 +133,7 @@ class Generator {
                 QPoint(x0 + 1200, y0 + 2400), QPoint(x0 - 1200, y0 + 2400),
                 QPoint(x0 - 1200, y0 - 600)};
     l.DashStyle = 2;
-    g_.LinieÜbertragen(g_.LineCount() + 1);
+    g_.LinieUebertragen(g_.LineCount() + 1);
   }
 
   static constexpr const char* surnames[] = {"Müller", "Schmidt", "Schneider", "Fischer",

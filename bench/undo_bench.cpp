@@ -52,9 +52,9 @@ void BM_UndoRedoMove(benchmark::State& state) {
     const int slot = g.PersonCount() / 2;
     g.CurrentPerson = g.store.persons.at(slot);
     g.CurrentPerson.X += 600;
-    g.PersonÜbertragen(slot);
-    e.BeziehungenNachführen(g.CurrentPerson);
-    e.ElternschaftenNachführen(g.CurrentPerson);
+    g.PersonUebertragen(slot);
+    e.BeziehungenNachfuehren(g.CurrentPerson);
+    e.ElternschaftenNachfuehren(g.CurrentPerson);
   });
 }
 
@@ -101,9 +101,9 @@ void BM_JournalAfter1000Moves(benchmark::State& state) {
       UndoStep step(*g, QStringLiteral("Person verschieben"));
       g->CurrentPerson = g->store.persons.at(slot);
       g->CurrentPerson.X += 15;
-      g->PersonÜbertragen(slot);
-      e.BeziehungenNachführen(g->CurrentPerson);
-      e.ElternschaftenNachführen(g->CurrentPerson);
+      g->PersonUebertragen(slot);
+      e.BeziehungenNachfuehren(g->CurrentPerson);
+      e.ElternschaftenNachfuehren(g->CurrentPerson);
     }
     state.PauseTiming();
     state.counters["heap_kB"] = double(mallinfo2().uordblks - before) / 1024.0;

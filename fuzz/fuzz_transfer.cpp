@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   Genogram g;
-  DatenÜbernehmen(g, bytes);
+  DatenUebernehmen(g, bytes);
   if (g.PersonCount() > kMaxRecords) std::abort();
   std::unordered_set<qint32> ids;
   for (const PersonRecord& p : g.store.persons) ids.insert(p.Id);

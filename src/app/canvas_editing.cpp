@@ -20,7 +20,7 @@ CanvasEditing::CanvasEditing(frmMain& window)
   connect(c, &Canvas::mouseMove, this, [this](int b, int s, double x, double y) { gestures_.Form_MouseMove(b, s, x, y); });
   connect(c, &Canvas::mouseUp, this, [this](int b, int s, double x, double y) { gestures_.Form_MouseUp(b, s, x, y); });
   connect(c, &Canvas::doubleClicked, this, [this](double, double) { gestures_.Form_DblClick(); });
-  connect(c, &Canvas::focusClearRequested, this, [this] { editing_.FokusLöschen(); });
+  connect(c, &Canvas::focusClearRequested, this, [this] { editing_.FokusLoeschen(); });
   c->setOverlayPainter([this, c](QPainter& p) { paintOverlay(p, editing_.markers, c->view()); });
   c->installEventFilter(this);
 
@@ -36,17 +36,17 @@ CanvasEditing::CanvasEditing(frmMain& window)
     }
   };
 
-  w_.setCommand(u("MBPersonLöschen"), [this] { editing_.MBPersonLöschen_Click(); });
+  w_.setCommand(u("MBPersonLöschen"), [this] { editing_.MBPersonLoeschen_Click(); });
   w_.setCommand(u("MBPersonBearbeiten"), [this] { editing_.MBPersonBearbeiten_Click(); });
-  w_.setCommand(u("MBPersonEinfügen"), [this] { editing_.MBPersonEinfügen_Click(); });
-  w_.setCommand(u("MBTextEinfügen"), [this] { editing_.MBTextEinfügen_Click(); });
+  w_.setCommand(u("MBPersonEinfügen"), [this] { editing_.MBPersonEinfuegen_Click(); });
+  w_.setCommand(u("MBTextEinfügen"), [this] { editing_.MBTextEinfuegen_Click(); });
   w_.setCommand(u("Text"), [this] {
-    editing_.FokusLöschen();
+    editing_.FokusLoeschen();
     editing_.sel.FocusKind = QStringLiteral("NeuerText");
     editing_.setCursor(CanvasCursor::IBeam);
   });
   w_.setCommand(u("Linie"), [this] {
-    editing_.FokusLöschen();
+    editing_.FokusLoeschen();
     editing_.sel.FocusKind = QStringLiteral("NeueLinie");
     editing_.setCursor(CanvasCursor::Draw);
   });
@@ -62,7 +62,7 @@ void CanvasEditing::apply() {
     bool on;
   } items[] = {{"MBAlsZentralFigurMarkieren", s.MBAlsZentralFigurMarkieren},
                {"MBPersonBearbeiten", s.MBPersonBearbeiten},
-               {"MBPersonLöschen", s.MBPersonLöschen},
+               {"MBPersonLöschen", s.MBPersonLoeschen},
                {"MBInDenVordergrund", s.MBInDenVordergrund},
                {"MBInDenHintergrund", s.MBInDenHintergrund},
                {"Zentralfigur", s.Zentralfigur},
@@ -112,7 +112,7 @@ bool CanvasEditing::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
     if (k->key() == Qt::Key_Delete) {
-      editing_.MBPersonLöschen_Click();
+      editing_.MBPersonLoeschen_Click();
       return true;
     }
   }

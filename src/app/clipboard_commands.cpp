@@ -28,7 +28,7 @@ class ClipboardCommands : public QObject {
     w.setCommand(u("MDEMetafile"), [this] { run(true); });
     w.setCommand(u("MBBildausschnittKopieren"), [this] { run(false); });
     w.setCommand(u("mnuOptionenKopierenUndEinfügen"), [this] {
-      const double k = mnuOptionenKopierenUndEinfügen_Click(w_.commands().correctionFactor(),
+      const double k = mnuOptionenKopierenUndEinfuegen_Click(w_.commands().correctionFactor(),
                                                              w_.prompts(), w_.settings(), &w_);
       w_.commands().setCorrectionFactor(k);
     });

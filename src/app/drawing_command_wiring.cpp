@@ -93,19 +93,19 @@ DrawingCommands& installDrawingCommands(frmMain& w) {
   cmd("MDSQuerformat", [c] { c->SeiteAusrichten(2); });
   cmd("MOEinstellugenWiederherstellen", [c] { c->MOEinstellugenWiederherstellen_Click(); });
 
-  cmd("MBSymboleVergrößern", [c] { c->MBSymboleVergrößern_Click(); });
+  cmd("MBSymboleVergrößern", [c] { c->MBSymboleVergroessern_Click(); });
   cmd("MBSymboleVerkleinern", [c] { c->MBSymboleVerkleinern_Click(); });
-  cmd("Vergrößern", [c] { c->MBSymboleVergrößern_Click(); });
+  cmd("Vergrößern", [c] { c->MBSymboleVergroessern_Click(); });
   cmd("Verkleinern", [c] { c->MBSymboleVerkleinern_Click(); });
-  cmd("MBSchriftVergrößern", [c] { c->MBSchriftVergrößern_Click(); });
+  cmd("MBSchriftVergrößern", [c] { c->MBSchriftVergroessern_Click(); });
   cmd("MBSchriftVerkleinern", [c] { c->MBSchriftVerkleinern_Click(); });
   cmd("MBInDenVordergrund", [c] { c->MBInDenVordergrund_Click(); });
   cmd("MBInDenHintergrund", [c] { c->MBInDenHintergrund_Click(); });
-  cmd("MBAllesAuswählen", [c] { c->MBAllesAuswählen_Click(); });
+  cmd("MBAllesAuswählen", [c] { c->MBAllesAuswaehlen_Click(); });
   cmd("MBEinfügen", [c, &w] {
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     const QByteArray records = clip ? clip->data(QString::fromLatin1(kRecordsMimeType)) : QByteArray();
-    c->MBEinfügen_Click(pasteSource(records, w.commands().temporaryFiles().copyBufferPath()));
+    c->MBEinfuegen_Click(pasteSource(records, w.commands().temporaryFiles().copyBufferPath()));
   });
   // "&Alles auswählen" needs persons or comments.
   QObject::connect(w.canvas(), &Canvas::sceneDrawn, wiring,

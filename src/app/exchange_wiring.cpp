@@ -28,5 +28,5 @@ void connectExchangeCommands(frmMain& w) {
 
 void frmMain::runTransfer(const QString& path) {
   TransferSelectionHost host(this);
-  DatenÜbernehmen(genogram(), path, &host);
+  DatenUebernehmen(genogram(), path, &host);
 }

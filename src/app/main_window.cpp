@@ -362,14 +362,14 @@ void frmMain::buildToolbar() {
 void frmMain::connectOwnCommands() {
   DocumentCommands* c = commands_.get();
   setCommand(u("MDNeu"), [c] { c->MDNeu_Click(); });
-  setCommand(u("MDÖffnen"), [c] { c->MDÖffnen_Click(); });
+  setCommand(u("MDÖffnen"), [c] { c->MDOeffnen_Click(); });
   setCommand(u("MDSpeichern"), [c] { c->MDSpeichern_Click(); });
   setCommand(u("MDSpeichernUnter"), [c] { c->MDSpeichernUnter_Click(); });
   setCommand(u("MDBeenden"), [this] { MDBeenden_Click(); });
   for (int i = 1; i <= RecentFiles::kCapacity; ++i)
     setCommand(QStringLiteral("mnuDateiListe%1").arg(i), [c, i] { c->mnuDateiListe_Click(i - 1); });
   setCommand(u("Neu"), [c] { c->MDNeu_Click(); });
-  setCommand(u("Öffnen"), [c] { c->MDÖffnen_Click(); });
+  setCommand(u("Öffnen"), [c] { c->MDOeffnen_Click(); });
   setCommand(u("Speichern"), [c] { c->MDSpeichern_Click(); });
 
   // Page orientation, display modes, grid and line placement: installDrawingCommands.
@@ -559,7 +559,7 @@ void frmMain::layoutApplied() {
 
 void frmMain::viewReset() {
   if (canvas_) canvas_->resetView();
-  if (auto* editing = findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
+  if (auto* editing = findChild<CanvasEditing*>()) editing->editing().FokusLoeschen();
 }
 
 void frmMain::viewRescaled() {

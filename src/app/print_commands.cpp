@@ -56,7 +56,7 @@ PrintCommands::PrintCommands(frmMain& window) : QObject(&window), w_(window) {
 }
 
 void PrintCommands::clearFocus() {
-  if (auto* editing = w_.findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
+  if (auto* editing = w_.findChild<CanvasEditing*>()) editing->editing().FokusLoeschen();
 }
 
 void PrintCommands::reportError(const QString& error) {

@@ -83,7 +83,7 @@ class UndoHooks : public QObject {
   void step(bool redo) {
     Genogram& g = w_.genogram();
     released();
-    if (auto* editing = w_.findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
+    if (auto* editing = w_.findChild<CanvasEditing*>()) editing->editing().FokusLoeschen();
     if (redo)
       g.history.redo(g);
     else

@@ -17,7 +17,7 @@ void MOEinstellungen_Click(frmMain& w) {
   frmEinstellungen::open(w.genogram(), w.prompts(), &w);
   // Toolbar buttons from the settings, focus cleared, drawing redrawn.
   w.layoutApplied();
-  if (auto* editing = w.findChild<CanvasEditing*>()) editing->editing().FokusLöschen();
+  if (auto* editing = w.findChild<CanvasEditing*>()) editing->editing().FokusLoeschen();
   w.redraw();
 }
 

@@ -78,7 +78,7 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
 
   if (op == QLatin1String("--dump") && args.size() == 2) {
     // Opened as "&Öffnen..." opens it, so the dump shows what the editor holds.
-    if (!DateiÖffnen(g, args[1])) return 1;
+    if (!DateiOeffnen(g, args[1])) return 1;
     const QByteArray json = documentToJson(g);
     out.flush();
     if (QIODevice* device = out.device()) {
@@ -91,7 +91,7 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
     return 0;
   }
   if (op == QLatin1String("--export") && args.size() == 3) {
-    if (!DateiÖffnen(g, args[2])) return 1;
+    if (!DateiOeffnen(g, args[2])) return 1;
     if (args[1].endsWith(QLatin1String(".ged"), Qt::CaseInsensitive)) return GedcomSchreiben(g, args[1]) ? 0 : 1;
     QString error;
     if (!exportDrawing(g, args[1], &error)) {
@@ -106,7 +106,7 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
       if (!GedcomImportieren(g, args[1])) return 1;
       return DateiSpeichern(g, args[2]) ? 0 : 1;
     }
-    if (!DateiÖffnen(g, args[1])) return 1;
+    if (!DateiOeffnen(g, args[1])) return 1;
     return DateiSpeichern(g, args[2]) ? 0 : 1;
   }
   err << usage();

@@ -89,7 +89,7 @@ bool DocumentCommands::Form_Load(const QStringList& arguments) {
 
   host_->showStartScreen();
 
-  if (!PasswortGültig(settings_, QString()) && !host_->askPassword()) return false;
+  if (!PasswortGueltig(settings_, QString()) && !host_->askPassword()) return false;
 
   int error = 0;
   if (!temp_.create(tempFolder_, &error)) {
@@ -133,11 +133,11 @@ void DocumentCommands::evaluateCommandLine(const QString& commandLine) {
     host_->runTransfer(path);
   } else if (isSwitch(s, QLatin1Char('D'))) {
     const QString path = s.mid(2).trimmed();
-    DateiÖffnen(g_, path);
+    DateiOeffnen(g_, path);
     g_.CallerFolder = FolderOfPath(path);
     g_.CallerFileName = fileNameOfPath(path);
   } else {
-    DateiÖffnen(g_, s);
+    DateiOeffnen(g_, s);
   }
 }
 
@@ -204,13 +204,13 @@ void DocumentCommands::MDNeu_Click() {
   newDocument();
 }
 
-void DocumentCommands::MDÖffnen_Click() {
+void DocumentCommands::MDOeffnen_Click() {
   if (g_.callerMode()) return refuseInCallerMode(kCallerNoOpen);
   if (!unsavedChangesPrompt()) return;
   const QString path = prompts_.openFile(QCoreApplication::translate("Toolbar", "Genogramm öffnen"),
                                          saveFilter(), StandardVerzeichnis(settings_));
   if (path.isEmpty()) return;
-  DateiÖffnen(g_, path);
+  DateiOeffnen(g_, path);
 }
 
 void DocumentCommands::mnuDateiListe_Click(int index) {
@@ -218,7 +218,7 @@ void DocumentCommands::mnuDateiListe_Click(int index) {
   // Taken before the prompt: saving there reorders the list.
   const QString path = recent_.entries()[index];
   if (!unsavedChangesPrompt()) return;
-  DateiÖffnen(g_, path);
+  DateiOeffnen(g_, path);
 }
 
 void DocumentCommands::saveWithDialog() {

@@ -70,7 +70,7 @@ class DocumentCommands : public DocumentWindow {
   void evaluateCommandLine(const QString& commandLine);
 
   void MDNeu_Click();
-  void MDÖffnen_Click();
+  void MDOeffnen_Click();
   void MDSpeichern_Click();
   void MDSpeichernUnter_Click();
   // Entry `index` (0-based) of the recent-file list.

@@ -65,7 +65,7 @@ void DrawingCommands::colourCommand(bool fill) {
     if (n < 1 || n > g.PersonCount()) return;
     g.CurrentPerson = g.store.persons.at(n);
     if (!choose(fill ? g.CurrentPerson.FillColor : g.CurrentPerson.ForeColor)) return;
-    g.PersonÜbertragen(n);
+    g.PersonUebertragen(n);
   } else if (fill) {
     return;
   } else if (sel.is("Beziehung") || sel.is("KnotenBeziehung")) {
@@ -73,24 +73,24 @@ void DrawingCommands::colourCommand(bool fill) {
     PartnershipRecord& p = g.CurrentPartnership;
     p = g.store.partnerships.at(n);
     if (!choose((p.ArrowFlags & 1) ? p.ArrowColor : p.ForeColor)) return;
-    g.BeziehungÜbertragen(n);
+    g.BeziehungUebertragen(n);
   } else if (sel.is("Elternschaft")) {
     if (n < 1 || n > g.ParenthoodCount()) return;
     g.CurrentParenthood = g.store.parenthoods.at(n);
     if (!choose(g.CurrentParenthood.ForeColor)) return;
-    g.KinderÜbertragen(n);
+    g.KinderUebertragen(n);
   } else if (sel.is("Text")) {
     if (n < 1 || n > g.CommentCount()) return;
     g.CurrentComment = g.store.comments.at(n);
     const std::optional<qint32> c = prompts->chooseColor(g.CurrentComment.Font.Color);
     if (!c) return;
     g.CurrentComment.Font.Color = *c & 0xFFFFFF;
-    g.TextÜbertragen(n);
+    g.TextUebertragen(n);
   } else if (sel.is("Linie")) {
     if (n < 1 || n > g.LineCount()) return;
     g.CurrentLine = g.store.lines.at(n);
     if (!choose(g.CurrentLine.ForeColor)) return;
-    g.LinieÜbertragen(n);
+    g.LinieUebertragen(n);
     e.markers.KnotenSymbol.color = g.CurrentLine.ForeColor.toLong();
     e.changed();
   } else {
@@ -118,23 +118,23 @@ void DrawingCommands::Dicke_Click() {
     if (n < 1 || n > g.PersonCount()) return;
     g.CurrentPerson = g.store.persons.at(n);
     if (!choose(g.CurrentPerson.LineWidth)) return;
-    g.PersonÜbertragen(n);
+    g.PersonUebertragen(n);
   } else if (sel.is("Beziehung") || sel.is("KnotenBeziehung")) {
     if (n < 1 || n > g.PartnershipCount()) return;
     PartnershipRecord& p = g.CurrentPartnership;
     p = g.store.partnerships.at(n);
     if (!choose((p.ArrowFlags & 1) ? p.ArrowWidth : p.LineWidth)) return;
-    g.BeziehungÜbertragen(n);
+    g.BeziehungUebertragen(n);
   } else if (sel.is("Elternschaft")) {
     if (n < 1 || n > g.ParenthoodCount()) return;
     g.CurrentParenthood = g.store.parenthoods.at(n);
     if (!choose(g.CurrentParenthood.LineWidth)) return;
-    g.KinderÜbertragen(n);
+    g.KinderUebertragen(n);
   } else if (sel.is("Linie")) {
     if (n < 1 || n > g.LineCount()) return;
     g.CurrentLine = g.store.lines.at(n);
     if (!choose(g.CurrentLine.LineWidth)) return;
-    g.LinieÜbertragen(n);
+    g.LinieUebertragen(n);
   } else {
     return;
   }
@@ -148,7 +148,7 @@ void DrawingCommands::Zeig_Click() {
   PersonRecord& p = g.CurrentPerson;
   p = g.store.persons.at(n);
   p.Nose = Variant::integer(p.Nose.toDouble() == 1 ? 0 : 1);
-  g.PersonÜbertragen(n);
+  g.PersonUebertragen(n);
   g.Modified = true;
   e.showPersonMarker(p);
   e.markers.PersonSymbol.circle = true;
@@ -235,7 +235,7 @@ void DrawingCommands::setPartnerLineBelow(bool below) {
 void DrawingCommands::SeiteAusrichten(int orientation) {
   if (orientation != 1 && orientation != 2) return;
   // Portrait clears the focus before the view is rescaled.
-  if (orientation == 1) e.FokusLöschen();
+  if (orientation == 1) e.FokusLoeschen();
   if (g.layout.Orientation != orientation) g.Modified = true;
   g.layout.Orientation = quint8(orientation);
   g.window().layoutApplied();
@@ -286,7 +286,7 @@ void DrawingCommands::symbolSizing(bool grow) {
   else
     return;
   g.window().viewRescaled();
-  e.FokusLöschen();
+  e.FokusLoeschen();
   redraw();
   g.Modified = true;
 }
@@ -303,7 +303,7 @@ void DrawingCommands::MarkierteSymboleSkalieren(bool grow) {
     if (!(cl < right && cr > left && ct < bottom && cb > top)) continue;
     g.CurrentComment = c;
     g.CurrentComment.Font.Size = grow ? c.Font.Size * 1.2 : c.Font.Size / 1.2;
-    g.TextÜbertragen(i);
+    g.TextUebertragen(i);
   }
   // The new sizes, by Id, carried into the copies in one pass over the
   // connections instead of one pass per person.
@@ -424,14 +424,14 @@ void DrawingCommands::ZeichnungVerschieben(double dx, double dy) {
   }
   for (LineRecord& l : g.store.lines.editAll())
     for (QPoint& pt : l.Points) pt = shifted(pt, dx, dy);
-  e.FokusLöschen();
+  e.FokusLoeschen();
   g.Modified = true;
   redraw();
 }
 
-void DrawingCommands::MBAllesAuswählen_Click() {
+void DrawingCommands::MBAllesAuswaehlen_Click() {
   if (g.PersonCount() == 0 && g.CommentCount() == 0) return;
-  e.FokusLöschen();
+  e.FokusLoeschen();
   double left = 9999999, top = 9999999, right = -9999999, bottom = -9999999;
   auto widen = [&](double l, double t, double r, double b) {
     left = std::min(left, l);
@@ -478,7 +478,7 @@ void DrawingCommands::damagedBufferMessage() {
   g.prompts()->message(m);
 }
 
-bool DrawingCommands::MBEinfügen_Click(const QByteArray& bytes) {
+bool DrawingCommands::MBEinfuegen_Click(const QByteArray& bytes) {
   CopyBufferContent content;
   // A buffer shorter than its header is empty only when it holds nothing
   // but zeros (the buffer made at start-up).
@@ -555,7 +555,7 @@ bool DrawingCommands::paste(const CopyBufferContent& c) {
     n.Id = s.NextPersonId.toLong();
     s.NextPersonId = Variant::longValue(n.Id + 1);
     if (!personMap.contains(p.Id)) personMap.insert(p.Id, n.Id);
-    g.PersonÜbertragen(g.PersonCount() + 1);
+    g.PersonUebertragen(g.PersonCount() + 1);
   }
   for (const PartnershipRecord& p : c.partnerships) {
     PartnershipRecord& n = g.CurrentPartnership;
@@ -571,7 +571,7 @@ bool DrawingCommands::paste(const CopyBufferContent& c) {
     n.Id = s.NextPartnershipId;
     s.NextPartnershipId = Variant::counter(qint64(n.Id.toLong()) + 1);
     if (!partnershipMap.contains(p.Id.toLong())) partnershipMap.insert(p.Id.toLong(), n.Id.toLong());
-    g.BeziehungÜbertragen(g.PartnershipCount() + 1);
+    g.BeziehungUebertragen(g.PartnershipCount() + 1);
   }
   for (const ParenthoodRecord& p : c.parenthoods) {
     ParenthoodRecord& n = g.CurrentParenthood;
@@ -586,24 +586,24 @@ bool DrawingCommands::paste(const CopyBufferContent& c) {
     n.Partnership = Variant::counter(partnershipMap.value(p.Partnership.toLong()));
     n.Id = s.NextParenthoodId;
     s.NextParenthoodId = Variant::counter(qint64(n.Id.toLong()) + 1);
-    g.KinderÜbertragen(g.ParenthoodCount() + 1);
+    g.KinderUebertragen(g.ParenthoodCount() + 1);
   }
   for (const CommentRecord& cm : c.comments) {
     g.CurrentComment = cm;
     g.CurrentComment.X = shifted(cm.X, dx);
     g.CurrentComment.Y = shifted(cm.Y, dy);
-    g.TextÜbertragen(g.CommentCount() + 1);
+    g.TextUebertragen(g.CommentCount() + 1);
   }
   for (const LineRecord& l : c.lines) {
     g.CurrentLine = l;
     for (QPoint& pt : g.CurrentLine.Points) pt = shifted(pt, dx, dy);
-    g.LinieÜbertragen(g.LineCount() + 1);
+    g.LinieUebertragen(g.LineCount() + 1);
   }
   const bool any = !(c.persons.empty() && c.partnerships.empty() && c.parenthoods.empty() &&
                      c.comments.empty() && c.lines.empty());
   if (any) g.Modified = true;
   redraw();
-  e.FokusLöschen();
+  e.FokusLoeschen();
   return any;
 }
 
@@ -613,7 +613,7 @@ bool DrawingCommands::Form_KeyDown(int key, int shift) {
   switch (key) {
     case Qt::Key_S:
       if (shift == kShiftBit)
-        MBSchriftVergrößern_Click();
+        MBSchriftVergroessern_Click();
       else
         MBSchriftVerkleinern_Click();
       return true;
@@ -621,7 +621,7 @@ bool DrawingCommands::Form_KeyDown(int key, int shift) {
     // other layouts give both with Shift on keys of their own. With Ctrl or
     // Alt the key does nothing.
     case Qt::Key_Greater:
-      if (shift == 0 || shift == kShiftBit) MBSymboleVergrößern_Click();
+      if (shift == 0 || shift == kShiftBit) MBSymboleVergroessern_Click();
       return true;
     case Qt::Key_Less:
       if (shift == 0 || shift == kShiftBit) MBSymboleVerkleinern_Click();

@@ -59,10 +59,10 @@ class DrawingCommands {
   void MOEinstellugenWiederherstellen_Click();
 
   // --- sizing and arranging
-  void MBSymboleVergrößern_Click() { symbolSizing(true); }
+  void MBSymboleVergroessern_Click() { symbolSizing(true); }
   void MBSymboleVerkleinern_Click() { symbolSizing(false); }
   void MarkierteSymboleSkalieren(bool grow);
-  void MBSchriftVergrößern_Click() { fontSizing(true); }
+  void MBSchriftVergroessern_Click() { fontSizing(true); }
   void MBSchriftVerkleinern_Click() { fontSizing(false); }
   void MBInDenVordergrund_Click();
   void MBInDenHintergrund_Click();
@@ -71,11 +71,11 @@ class DrawingCommands {
   void MBGNachOben_Click() { ZeichnungVerschieben(0, -4 * g.layout.GridSize); }
   void MBGNachRechts_Click() { ZeichnungVerschieben(4 * g.layout.GridSize, 0); }
   void MBGNachUnten_Click() { ZeichnungVerschieben(0, 4 * g.layout.GridSize); }
-  void MBAllesAuswählen_Click();
+  void MBAllesAuswaehlen_Click();
 
   // Paste of a copy buffer's bytes. A damaged buffer pastes nothing and says
   // so; returns whether anything was pasted.
-  bool MBEinfügen_Click(const QByteArray& copyBuffer);
+  bool MBEinfuegen_Click(const QByteArray& copyBuffer);
   bool paste(const CopyBufferContent& content);
 
   // The canvas keys besides Escape and Delete (key codes of Qt::Key, modifier

@@ -47,7 +47,7 @@ void fillPerson(PersonRecord& p, const TransferFields& f, bool autoRelation) {
 
 bool addPerson(Genogram& g, TransferState& s) {
   if (s.full) return false;
-  if (!g.PersonÜbertragen(g.PersonCount() + 1)) {
+  if (!g.PersonUebertragen(g.PersonCount() + 1)) {
     s.full = true;
     return false;
   }
@@ -116,7 +116,7 @@ void TransferPersonAnlegen(Genogram& g, const TransferFields& f, bool indexPerso
   if (indexPerson) g.CentralPerson = qint16(qMin(number, 32767));
 }
 
-void TransferPersonHinzufügen(Genogram& g, const TransferFields& f, bool autoRelation, TransferState& s) {
+void TransferPersonHinzufuegen(Genogram& g, const TransferFields& f, bool autoRelation, TransferState& s) {
   if (s.full) return;
   PersonRecord& p = g.CurrentPerson;
   PersonVorbelegen(p, g.layout);
@@ -130,7 +130,7 @@ void TransferPersonHinzufügen(Genogram& g, const TransferFields& f, bool autoRe
   g.store.NextPersonId = Variant::longValue(p.Id + 1);
 }
 
-void TransferPaarVerknüpfen(Genogram& g, int slotA, int slotB, bool withChild) {
+void TransferPaarVerknuepfen(Genogram& g, int slotA, int slotB, bool withChild) {
   if (slotA < 1 || slotB < 1 || slotA > g.PersonCount() || slotB > g.PersonCount()) return;
   const PersonRecord a = g.store.persons.at(slotA);
   const PersonRecord b = g.store.persons.at(slotB);
@@ -144,7 +144,7 @@ void TransferPaarVerknüpfen(Genogram& g, int slotA, int slotB, bool withChild) 
     r.ChildCounts = Variant::string(QStringLiteral("001") + (hash >= 0 ? counts.mid(hash) : QStringLiteral("#000")));
   }
   KnotenBerechnen(r, g.layout);
-  g.BeziehungÜbertragen(slot ? slot : g.PartnershipCount() + 1);
+  g.BeziehungUebertragen(slot ? slot : g.PartnershipCount() + 1);
 }
 
 void TransferBeziehung(Genogram& g, const TransferFields& f) {
@@ -196,7 +196,7 @@ void TransferBeziehung(Genogram& g, const TransferFields& f) {
   QString arrowPart = CommentPart(r.Comment, 2);
   arrowPart = arrowPart.isEmpty() ? text : arrowPart + QStringLiteral("<br>") + text;
   r.Comment = CommentPart(r.Comment, 1) + QStringLiteral("#$#") + arrowPart;
-  g.BeziehungÜbertragen(slot ? slot : g.PartnershipCount() + 1);
+  g.BeziehungUebertragen(slot ? slot : g.PartnershipCount() + 1);
 }
 
 QString transferEntry(const TransferFields& f) {
@@ -215,17 +215,17 @@ QString personEntry(const PersonRecord& p) {
   return s;
 }
 
-bool DatenÜbernehmen(Genogram& g, const QString& path, TransferHost* host) {
+bool DatenUebernehmen(Genogram& g, const QString& path, TransferHost* host) {
   QFile file(path);
   if (path.trimmed().isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
     showNotFound(g);
     return false;
   }
-  DatenÜbernehmen(g, file.readAll(), host);
+  DatenUebernehmen(g, file.readAll(), host);
   return true;
 }
 
-void DatenÜbernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host) {
+void DatenUebernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host) {
   TransferHost noHost;
   if (!host) host = &noHost;
   const QVector<TransferLine> lines = parseTransferLines(decodeTransferText(bytes));
@@ -243,7 +243,7 @@ void DatenÜbernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host) 
     const QString target = g.CallerFolder.isEmpty() || g.CallerFileName.isEmpty()
                                ? QString()
                                : QDir(g.CallerFolder).filePath(g.CallerFileName);
-    if (target.isEmpty() || !QFileInfo(target).isFile() || !DateiÖffnen(g, target)) mode = 0;
+    if (target.isEmpty() || !QFileInfo(target).isFile() || !DateiOeffnen(g, target)) mode = 0;
   }
 
   TransferState s;
@@ -288,7 +288,7 @@ void DatenÜbernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host) 
     if (s.relations) {
       const int father = s.roleSlot[2], mother = s.roleSlot[3], child = s.roleSlot[7];
       if (father && mother) {
-        TransferPaarVerknüpfen(g, father, mother, child != 0);
+        TransferPaarVerknuepfen(g, father, mother, child != 0);
         PartnershipRecord parents;
         const int slot = BeziehungSuchen(g, g.store.persons.at(father).Id,
                                          g.store.persons.at(mother).Id, parents);
@@ -299,13 +299,13 @@ void DatenÜbernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host) 
           e.Kind = Variant::string(QStringLiteral("L "));
           e.Comment.clear();
           e.Dimmed = Variant::integer(0);
-          g.KinderÜbertragen(g.ParenthoodCount() + 1);
+          g.KinderUebertragen(g.ParenthoodCount() + 1);
         }
       }
       const std::pair<int, int> pairs[] = {{1, 2}, {3, 4}, {5, 6}, {8, 9}};
       for (const auto& [x, y] : pairs)
         if (s.roleSlot[std::size_t(x)] && s.roleSlot[std::size_t(y)])
-          TransferPaarVerknüpfen(g, s.roleSlot[std::size_t(x)], s.roleSlot[std::size_t(y)], false);
+          TransferPaarVerknuepfen(g, s.roleSlot[std::size_t(x)], s.roleSlot[std::size_t(y)], false);
       g.store.NextParenthoodId = Variant::integer(2);
     }
     g.store.NextPersonId = Variant::longValue(qMax(100, g.PersonCount() + 1));
@@ -325,7 +325,7 @@ void DatenÜbernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host) 
       chosen.resize(collected.size());
     }
     for (int i = 0; i < collected.size(); ++i)
-      if (chosen[i]) TransferPersonHinzufügen(g, collected[i].first, collected[i].second, s);
+      if (chosen[i]) TransferPersonHinzufuegen(g, collected[i].first, collected[i].second, s);
   }
 
   g.ZoomSetting = Variant::string(QStringLiteral("Ganze Seite"));

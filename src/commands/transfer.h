@@ -34,14 +34,14 @@ struct TransferState {
 
 // Reads the file and performs the transfer; a file that cannot be read is
 // reported ("Ungültiger Dateiname oder Datei nicht gefunden.") and changes nothing.
-bool DatenÜbernehmen(Genogram& g, const QString& path, TransferHost* host = nullptr);
+bool DatenUebernehmen(Genogram& g, const QString& path, TransferHost* host = nullptr);
 // The transfer of a file's contents.
-void DatenÜbernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host = nullptr);
+void DatenUebernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host = nullptr);
 
 void TransferPersonAnlegen(Genogram& g, const TransferFields& f, bool indexPerson, TransferState& s);
-void TransferPersonHinzufügen(Genogram& g, const TransferFields& f, bool autoRelation, TransferState& s);
+void TransferPersonHinzufuegen(Genogram& g, const TransferFields& f, bool autoRelation, TransferState& s);
 void TransferBeziehung(Genogram& g, const TransferFields& f);
-void TransferPaarVerknüpfen(Genogram& g, int slotA, int slotB, bool withChild);
+void TransferPaarVerknuepfen(Genogram& g, int slotA, int slotB, bool withChild);
 
 // The entry of the selection window for a transferred person, and the same
 // form for a person of the document.

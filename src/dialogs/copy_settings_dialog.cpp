@@ -92,7 +92,7 @@ void frmKopieren::BOK_Click() {
 
 void frmKopieren::BAbbrechen_Click() { reject(); }
 
-double mnuOptionenKopierenUndEinfügen_Click(double k, Prompts& prompts, SettingsStore& settings,
+double mnuOptionenKopierenUndEinfuegen_Click(double k, Prompts& prompts, SettingsStore& settings,
                                              QWidget* parent) {
   frmKopieren d(k, prompts, settings, parent);
   d.exec();

@@ -32,5 +32,5 @@ class frmKopieren : public QDialog {
 // The factor as the dialog shows it: two decimals with the system's separator.
 QString formatCorrectionFactor(double k);
 // The dialog for k; returns the factor in force afterwards.
-double mnuOptionenKopierenUndEinfügen_Click(double k, Prompts& prompts, SettingsStore& settings,
+double mnuOptionenKopierenUndEinfuegen_Click(double k, Prompts& prompts, SettingsStore& settings,
                                              QWidget* parent = nullptr);

@@ -14,7 +14,7 @@
 std::function<std::optional<qint32>(qint32)> colorDialogHook;
 std::function<bool(FontSpec&)> fontDialogHook;
 
-std::optional<qint32> FarbeWählen(QWidget* parent, qint32 initial) {
+std::optional<qint32> FarbeWaehlen(QWidget* parent, qint32 initial) {
   if (colorDialogHook) return colorDialogHook(initial);
   const QColor c = QColorDialog::getColor(toQColor(initial), parent);
   if (!c.isValid()) return std::nullopt;
@@ -41,7 +41,7 @@ bool chooseFont(QWidget* parent, FontSpec& font) {
   font.Underline = chosen.underline() ? kTrue : kFalse;
   font.Strikethrough = chosen.strikeOut() ? kTrue : kFalse;
   // The colour is the effects part of the font dialog: the colour dialog here.
-  if (auto c = FarbeWählen(parent, font.Color)) font.Color = *c;
+  if (auto c = FarbeWaehlen(parent, font.Color)) font.Color = *c;
   return true;
 }
 

@@ -14,7 +14,7 @@ class QPlainTextEdit;
 class QWidget;
 
 // The colour dialog preset with `initial`; nothing when cancelled.
-std::optional<qint32> FarbeWählen(QWidget* parent, qint32 initial);
+std::optional<qint32> FarbeWaehlen(QWidget* parent, qint32 initial);
 // The font dialog with effects, preset with `font`; false when cancelled.
 bool chooseFont(QWidget* parent, FontSpec& font);
 

@@ -267,7 +267,7 @@ frmEinstellungen::frmEinstellungen(Genogram& g, Prompts& prompts, QWidget* paren
   outer->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, &frmEinstellungen::cmdOK_Click);
   connect(cancel, &QPushButton::clicked, this, &frmEinstellungen::cmdAbbrechen_Click);
-  connect(apply, &QPushButton::clicked, this, &frmEinstellungen::cmdÜbernehmen_Click);
+  connect(apply, &QPushButton::clicked, this, &frmEinstellungen::cmdUebernehmen_Click);
   connect(tabs_, &QTabWidget::currentChanged, this, [this] { PersonenZeichnen(); });
 
   ready_ = true;
@@ -296,7 +296,7 @@ void frmEinstellungen::cmdOK_Click() {
   accept();
 }
 
-void frmEinstellungen::cmdÜbernehmen_Click() {
+void frmEinstellungen::cmdUebernehmen_Click() {
   ::takeLayout(g_, copy_);
   g_.window().redraw();
 }
@@ -336,7 +336,7 @@ QPushButton* frmEinstellungen::colorButton(const QString& caption, Variant Layou
   b->setObjectName(QString::fromUtf8(name));
   b->setAutoDefault(false);
   connect(b, &QPushButton::clicked, this, [this, color] {
-    auto c = FarbeWählen(this, (copy_.*color).toLong());
+    auto c = FarbeWaehlen(this, (copy_.*color).toLong());
     if (!c) return;
     copy_.*color = Variant::longValue(*c);
     PersonenZeichnen();

@@ -53,7 +53,7 @@ class frmEinstellungen : public QDialog {
  public:  // handlers
   void cmdOK_Click();
   void cmdAbbrechen_Click() { reject(); }
-  void cmdÜbernehmen_Click();
+  void cmdUebernehmen_Click();
   void PersonenZeichnen();
 
  protected:

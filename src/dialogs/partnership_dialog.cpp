@@ -323,7 +323,7 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
     changed();
   });
   connect(color_, &QPushButton::clicked, this, [this, changed] {
-    if (auto c = FarbeWählen(this, copy_.ForeColor.toLong())) copy_.ForeColor = Variant::longValue(*c);
+    if (auto c = FarbeWaehlen(this, copy_.ForeColor.toLong())) copy_.ForeColor = Variant::longValue(*c);
     changed();
   });
   connect(arrow_, &QCheckBox::toggled, this, [this, changed](bool on) {
@@ -356,7 +356,7 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
     changed();
   });
   connect(arrowColor_, &QPushButton::clicked, this, [this, changed] {
-    if (auto c = FarbeWählen(this, copy_.ArrowColor.toLong())) copy_.ArrowColor = Variant::longValue(*c);
+    if (auto c = FarbeWaehlen(this, copy_.ArrowColor.toLong())) copy_.ArrowColor = Variant::longValue(*c);
     changed();
   });
   connect(severed_, &QCheckBox::toggled, this, [this, changed](bool on) {
@@ -378,7 +378,7 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
   });
   connect(ok_, &QPushButton::clicked, this, &frmBeziehungNeu::BOK_Click);
   connect(cancel, &QPushButton::clicked, this, &frmBeziehungNeu::BAbbrechen_Click);
-  connect(del, &QPushButton::clicked, this, &frmBeziehungNeu::BLöschen_Click);
+  connect(del, &QPushButton::clicked, this, &frmBeziehungNeu::BLoeschen_Click);
   // Tab follows the rows of the partnership tab: each option or box, then its date.
   QWidget* chain[] = {friends_, since_, married_, marriage_, separated_, separation_, divorced_, divorce_, comment_};
   for (std::size_t i = 0; i + 1 < std::size(chain); ++i) setTabOrder(chain[i], chain[i + 1]);
@@ -493,10 +493,10 @@ void frmBeziehungNeu::BOK_Click() {
 }
 void frmBeziehungNeu::BAbbrechen_Click() { reject(); }
 void frmBeziehungNeu::reject() {
-  e_.FokusLöschen();
+  e_.FokusLoeschen();
   QDialog::reject();
 }
-void frmBeziehungNeu::BLöschen_Click() {
-  e_.BBLöschen_Click();
+void frmBeziehungNeu::BLoeschen_Click() {
+  e_.BBLoeschen_Click();
   accept();
 }

@@ -27,10 +27,10 @@ class frmBeziehungNeu : public QDialog {
   const PartnershipRecord& workingCopy() const { return copy_; }
   const QImage& preview() const { return preview_; }
 
-  // handlers (plain methods: moc cannot read umlauts)
+  // handlers (plain methods, connected in the constructor)
   void BOK_Click();
   void BAbbrechen_Click();
-  void BLöschen_Click();
+  void BLoeschen_Click();
   // Cancel, also by Escape, clears the focus.
   void reject() override;
 

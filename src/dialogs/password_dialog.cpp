@@ -38,22 +38,22 @@ frmPasswort::frmPasswort(SettingsStore& settings, Prompts& prompts, QWidget* par
   };
   txtPasswort = field("txtPasswort");
   txtNeu = field("txtNeu");
-  txtBestätigen = field("txtBestätigen");
+  txtBestaetigen = field("txtBestätigen");
   lblPasswort = label("lblPasswort", pw(kPasswortLabel));
   lblNeu = label("lblNeu", pw("Neues Passwort:"));
-  lblBestätigen = label("lblBestätigen", pw("Bestätigen:"));
+  lblBestaetigen = label("lblBestätigen", pw("Bestätigen:"));
   lblPasswort->setBuddy(txtPasswort);
   lblNeu->setBuddy(txtNeu);
-  lblBestätigen->setBuddy(txtBestätigen);
+  lblBestaetigen->setBuddy(txtBestaetigen);
 
   cmdOK = new QPushButton(str("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
   cmdAbbrechen = new QPushButton(str("Abbrechen"), this);
   cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
-  cmdÄndern = new QPushButton(str("Ändern..."), this);
-  cmdÄndern->setObjectName(QStringLiteral("cmdÄndern"));
-  cmdÄndern->setAutoDefault(false);
+  cmdAendern = new QPushButton(str("Ändern..."), this);
+  cmdAendern->setObjectName(QStringLiteral("cmdÄndern"));
+  cmdAendern->setAutoDefault(false);
   cmdAbbrechen->setAutoDefault(false);
 
   auto* grid = new QGridLayout;
@@ -61,13 +61,13 @@ frmPasswort::frmPasswort(SettingsStore& settings, Prompts& prompts, QWidget* par
   grid->addWidget(txtPasswort, 0, 1);
   grid->addWidget(lblNeu, 1, 0);
   grid->addWidget(txtNeu, 1, 1);
-  grid->addWidget(lblBestätigen, 2, 0);
-  grid->addWidget(txtBestätigen, 2, 1);
+  grid->addWidget(lblBestaetigen, 2, 0);
+  grid->addWidget(txtBestaetigen, 2, 1);
   grid->setColumnMinimumWidth(1, 180);
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdAbbrechen);
-  buttons->addWidget(cmdÄndern);
+  buttons->addWidget(cmdAendern);
   buttons->addStretch();
   auto* fields = new QVBoxLayout;
   fields->addLayout(grid);
@@ -79,7 +79,7 @@ frmPasswort::frmPasswort(SettingsStore& settings, Prompts& prompts, QWidget* par
 
   connect(cmdOK, &QPushButton::clicked, this, &frmPasswort::cmdOK_Click);
   connect(cmdAbbrechen, &QPushButton::clicked, this, &frmPasswort::cmdAbbrechen_Click);
-  connect(cmdÄndern, &QPushButton::clicked, this, &frmPasswort::cmdÄndern_Click);
+  connect(cmdAendern, &QPushButton::clicked, this, &frmPasswort::cmdAendern_Click);
 
   setChangeMode(false);
   txtPasswort->setFocus();
@@ -89,10 +89,10 @@ void frmPasswort::setChangeMode(bool on) {
   changeMode_ = on;
   lblNeu->setVisible(on);
   txtNeu->setVisible(on);
-  lblBestätigen->setVisible(on);
-  txtBestätigen->setVisible(on);
+  lblBestaetigen->setVisible(on);
+  txtBestaetigen->setVisible(on);
   lblPasswort->setText(on ? pw("Altes Passwort:") : pw(kPasswortLabel));
-  cmdÄndern->setEnabled(!on);
+  cmdAendern->setEnabled(!on);
   txtPasswort->setFocus();
 }
 
@@ -103,21 +103,21 @@ void frmPasswort::showMessage(const QString& text) {
   prompts_.message(m);
 }
 
-void frmPasswort::cmdÄndern_Click() {
+void frmPasswort::cmdAendern_Click() {
   txtNeu->clear();
-  txtBestätigen->clear();
+  txtBestaetigen->clear();
   setChangeMode(true);
 }
 
 void frmPasswort::cmdOK_Click() {
-  if (!PasswortGültig(settings_, txtPasswort->text())) {
+  if (!PasswortGueltig(settings_, txtPasswort->text())) {
     showMessage(pw("Ungültiges Passwort."));
     txtPasswort->clear();
     txtPasswort->setFocus();
     return;
   }
   if (changeMode_) {
-    if (txtNeu->text() != txtBestätigen->text()) {
+    if (txtNeu->text() != txtBestaetigen->text()) {
       showMessage(pw("Das neue Passwort ist nicht eindeutig."));
       return;
     }

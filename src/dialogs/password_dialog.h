@@ -15,24 +15,24 @@ class frmPasswort : public QDialog {
   frmPasswort(SettingsStore& settings, Prompts& prompts, QWidget* parent = nullptr);
 
   // Opens in change mode at once ("&Passwort..." of the options menu).
-  void startInChangeMode() { cmdÄndern_Click(); }
+  void startInChangeMode() { cmdAendern_Click(); }
   bool changeMode() const { return changeMode_; }
 
   QLineEdit* txtPasswort = nullptr;
   QLineEdit* txtNeu = nullptr;
-  QLineEdit* txtBestätigen = nullptr;
+  QLineEdit* txtBestaetigen = nullptr;
   QLabel* lblPasswort = nullptr;
   QLabel* lblNeu = nullptr;
-  QLabel* lblBestätigen = nullptr;
+  QLabel* lblBestaetigen = nullptr;
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdAbbrechen = nullptr;
-  QPushButton* cmdÄndern = nullptr;
+  QPushButton* cmdAendern = nullptr;
 
  public:
   // Plain methods rather than slots: moc reads identifiers in ASCII only.
   void cmdOK_Click();
   void cmdAbbrechen_Click();
-  void cmdÄndern_Click();
+  void cmdAendern_Click();
 
  protected:
   // Escape acts as "Abbrechen"; closing the window cancels.

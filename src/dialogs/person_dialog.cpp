@@ -419,15 +419,15 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
     VorschauZeichnen();
   });
   connect(frameColor, &QPushButton::clicked, this, [this] {
-    if (auto c = FarbeWählen(this, copy_.ForeColor.toLong())) copy_.ForeColor = Variant::longValue(*c);
+    if (auto c = FarbeWaehlen(this, copy_.ForeColor.toLong())) copy_.ForeColor = Variant::longValue(*c);
     VorschauZeichnen();
   });
   connect(fillColor, &QPushButton::clicked, this, [this] {
-    if (auto c = FarbeWählen(this, copy_.FillColor.toLong())) copy_.FillColor = Variant::longValue(*c);
+    if (auto c = FarbeWaehlen(this, copy_.FillColor.toLong())) copy_.FillColor = Variant::longValue(*c);
     VorschauZeichnen();
   });
   connect(secondColor_, &QPushButton::clicked, this, [this] {
-    if (auto c = FarbeWählen(this, copy_.SecondColor.toLong())) copy_.SecondColor = Variant::longValue(*c);
+    if (auto c = FarbeWaehlen(this, copy_.SecondColor.toLong())) copy_.SecondColor = Variant::longValue(*c);
     VorschauZeichnen();
   });
   connect(horizontal_, &QCheckBox::toggled, this, [this](bool on) {
@@ -481,7 +481,7 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   });
   connect(ok_, &QPushButton::clicked, this, &frmPerson::BOK_Click);
   connect(cancel, &QPushButton::clicked, this, &frmPerson::BAbbrechen_Click);
-  connect(del, &QPushButton::clicked, this, &frmPerson::BLöschen_Click);
+  connect(del, &QPushButton::clicked, this, &frmPerson::BLoeschen_Click);
   size_->installEventFilter(this);
   pictureScale_->installEventFilter(this);
   for (QLineEdit* l : findChildren<QLineEdit*>()) l->installEventFilter(this);
@@ -747,8 +747,8 @@ void frmPerson::BAbbrechen_Click() {
   reject();
 }
 
-void frmPerson::BLöschen_Click() {
-  e_.BLöschen_Click();
+void frmPerson::BLoeschen_Click() {
+  e_.BLoeschen_Click();
   e_.checkZwillingsschaften();
   e_.g.window().redraw();
   accept();

@@ -40,10 +40,10 @@ class frmPerson : public QDialog {
   const QImage& preview() const { return preview_; }
   QWidget* previewWidget() const;
 
-  // handlers (plain methods: moc cannot read umlauts)
+  // handlers (plain methods, connected in the constructor)
   void BOK_Click();
   void BAbbrechen_Click();
-  void BLöschen_Click();
+  void BLoeschen_Click();
   void VorschauZeichnen();
   void BildZeichnen();
   // Preset buttons: 0 Mann, 1 Frau, 2 Schwangerschaft, 3 Fehlgeburt,

@@ -118,7 +118,7 @@ frmLinie::frmLinie(Editing& e, QWidget* parent) : QDialog(parent), e_(e), copy_(
   connect(color_, &QPushButton::clicked, this, &frmLinie::LinienFarbe_Click);
   connect(ok, &QPushButton::clicked, this, &frmLinie::BOK_Click);
   connect(cancel, &QPushButton::clicked, this, &frmLinie::BAbbrechen_Click);
-  connect(del, &QPushButton::clicked, this, &frmLinie::BLöschen_Click);
+  connect(del, &QPushButton::clicked, this, &frmLinie::BLoeschen_Click);
   setFixedSize(sizeHint());
 }
 
@@ -145,7 +145,7 @@ void frmLinie::paintEvent(QPaintEvent* ev) {
 }
 
 void frmLinie::LinienFarbe_Click() {
-  if (auto c = FarbeWählen(this, copy_.ForeColor.toLong())) copy_.ForeColor = Variant::longValue(*c);
+  if (auto c = FarbeWaehlen(this, copy_.ForeColor.toLong())) copy_.ForeColor = Variant::longValue(*c);
   update();
 }
 
@@ -155,8 +155,8 @@ void frmLinie::BOK_Click() {
   accept();
 }
 void frmLinie::BAbbrechen_Click() { reject(); }
-void frmLinie::BLöschen_Click() {
-  e_.BLLöschen_Click();
+void frmLinie::BLoeschen_Click() {
+  e_.BLLoeschen_Click();
   accept();
 }
 
@@ -204,7 +204,7 @@ frmText::frmText(Editing& e, bool deleteEnabled, QWidget* parent)
   connect(font, &QPushButton::clicked, this, &frmText::Schrift_Click);
   connect(ok_, &QPushButton::clicked, this, &frmText::BOK_Click);
   connect(cancel, &QPushButton::clicked, this, &frmText::BAbbrechen_Click);
-  connect(del, &QPushButton::clicked, this, &frmText::BLöschen_Click);
+  connect(del, &QPushButton::clicked, this, &frmText::BLoeschen_Click);
   resize(250, 243);
   setFixedSize(size().expandedTo(sizeHint()));
 }
@@ -238,8 +238,8 @@ void frmText::reject() {
   e_.BTAbbrechen_Click();
   QDialog::reject();
 }
-void frmText::BLöschen_Click() {
-  e_.BTLöschen_Click();
+void frmText::BLoeschen_Click() {
+  e_.BTLoeschen_Click();
   e_.g.window().redraw();
   accept();
 }
@@ -319,7 +319,7 @@ frmElternschaft::frmElternschaft(Editing& e, const ParenthoodDialogTexts& t, boo
   del->setEnabled(deleteEnabled);
   connect(ok, &QPushButton::clicked, this, &frmElternschaft::BOK_Click);
   connect(cancel, &QPushButton::clicked, this, &frmElternschaft::BAbbrechen_Click);
-  connect(del, &QPushButton::clicked, this, &frmElternschaft::BLöschen_Click);
+  connect(del, &QPushButton::clicked, this, &frmElternschaft::BLoeschen_Click);
   setFixedSize(sizeHint());
 }
 
@@ -339,7 +339,7 @@ void frmElternschaft::updateSample() {
 }
 
 void frmElternschaft::LinienFarbe_Click() {
-  if (auto c = FarbeWählen(this, copy_.ForeColor.toLong())) copy_.ForeColor = Variant::longValue(*c);
+  if (auto c = FarbeWaehlen(this, copy_.ForeColor.toLong())) copy_.ForeColor = Variant::longValue(*c);
   updateSample();
 }
 
@@ -350,10 +350,10 @@ void frmElternschaft::BOK_Click() {
 }
 void frmElternschaft::BAbbrechen_Click() { reject(); }
 void frmElternschaft::reject() {
-  e_.FokusLöschen();
+  e_.FokusLoeschen();
   QDialog::reject();
 }
-void frmElternschaft::BLöschen_Click() {
-  e_.BELöschen_Click();
+void frmElternschaft::BLoeschen_Click() {
+  e_.BELoeschen_Click();
   accept();
 }

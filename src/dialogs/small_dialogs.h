@@ -22,7 +22,7 @@ class frmDicke : public QDialog {
   explicit frmDicke(int width, QWidget* parent = nullptr);
   int F;
   QComboBox* list() const { return list_; }
- public:  // handlers (plain methods: moc cannot read umlauts)
+ public:  // handlers (plain methods, connected in the constructor)
   void BOK_Click();
   void BAbbrechen_Click();
 
@@ -41,10 +41,10 @@ class frmLinie : public QDialog {
   // The preview strokes as drawn: (xa, y) → (xb, y) pairs in pixels.
   QVector<QLineF> previewStrokes() const;
 
- public:  // handlers (plain methods: moc cannot read umlauts)
+ public:  // handlers (plain methods, connected in the constructor)
   void BOK_Click();
   void BAbbrechen_Click();
-  void BLöschen_Click();
+  void BLoeschen_Click();
   void LinienFarbe_Click();
 
  protected:
@@ -64,10 +64,10 @@ class frmText : public QDialog {
   frmText(Editing& e, bool deleteEnabled, QWidget* parent = nullptr);
   const FontSpec& workingFont() const { return font_; }
 
- public:  // handlers (plain methods: moc cannot read umlauts)
+ public:  // handlers (plain methods, connected in the constructor)
   void BOK_Click();
   void BAbbrechen_Click();
-  void BLöschen_Click();
+  void BLoeschen_Click();
   void Schrift_Click();
   // Cancel, also by Escape, clears the focus.
   void reject() override;
@@ -92,10 +92,10 @@ class frmElternschaft : public QDialog {
                   QWidget* parent = nullptr);
   const ParenthoodRecord& workingCopy() const { return copy_; }
 
- public:  // handlers (plain methods: moc cannot read umlauts)
+ public:  // handlers (plain methods, connected in the constructor)
   void BOK_Click();
   void BAbbrechen_Click();
-  void BLöschen_Click();
+  void BLoeschen_Click();
   void LinienFarbe_Click();
   void reject() override;
 

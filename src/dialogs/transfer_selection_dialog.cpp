@@ -11,7 +11,7 @@ namespace {
 QString fixed(const char* text) { return QCoreApplication::translate("Fixed", text); }
 }  // namespace
 
-frmPersonenÜbernehmen::frmPersonenÜbernehmen(const QStringList& entries,
+frmPersonenUebernehmen::frmPersonenUebernehmen(const QStringList& entries,
                                              const QVector<bool>& preselected, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("frmPersonenÜbernehmen"));
@@ -22,46 +22,46 @@ frmPersonenÜbernehmen::frmPersonenÜbernehmen(const QStringList& entries,
       fixed(QT_TRANSLATE_NOOP("Fixed", "Welche Personen möchten Sie neu in das Genogramm übernehmen?")), this);
   lblFrage->setWordWrap(true);
   v->addWidget(lblFrage);
-  lstPersonenAuswählen = new QListWidget(this);
-  lstPersonenAuswählen->setObjectName(QStringLiteral("lstPersonenAuswählen"));
-  lstPersonenAuswählen->setSelectionMode(QAbstractItemView::MultiSelection);
-  lstPersonenAuswählen->addItems(entries);
+  lstPersonenAuswaehlen = new QListWidget(this);
+  lstPersonenAuswaehlen->setObjectName(QStringLiteral("lstPersonenAuswählen"));
+  lstPersonenAuswaehlen->setSelectionMode(QAbstractItemView::MultiSelection);
+  lstPersonenAuswaehlen->addItems(entries);
   for (int i = 0; i < entries.size(); ++i)
-    lstPersonenAuswählen->item(i)->setSelected(i < preselected.size() && preselected[i]);
-  lstPersonenAuswählen->setMinimumSize(420, 260);
-  v->addWidget(lstPersonenAuswählen);
+    lstPersonenAuswaehlen->item(i)->setSelected(i < preselected.size() && preselected[i]);
+  lstPersonenAuswaehlen->setMinimumSize(420, 260);
+  v->addWidget(lstPersonenAuswaehlen);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  cmdPersonenÜbertragen = new QPushButton(fixed(QT_TRANSLATE_NOOP("Fixed", "Personen übernehmen")), this);
-  cmdPersonenÜbertragen->setObjectName(QStringLiteral("cmdPersonenÜbertragen"));
-  cmdPersonenÜbertragen->setDefault(true);
+  cmdPersonenUebertragen = new QPushButton(fixed(QT_TRANSLATE_NOOP("Fixed", "Personen übernehmen")), this);
+  cmdPersonenUebertragen->setObjectName(QStringLiteral("cmdPersonenÜbertragen"));
+  cmdPersonenUebertragen->setDefault(true);
   cmdAbbrechen = new QPushButton(fixed(QT_TRANSLATE_NOOP("Fixed", "Abbrechen")), this);
   cmdAbbrechen->setObjectName(QStringLiteral("cmdAbbrechen"));
-  buttons->addWidget(cmdPersonenÜbertragen);
+  buttons->addWidget(cmdPersonenUebertragen);
   buttons->addWidget(cmdAbbrechen);
   v->addLayout(buttons);
-  connect(cmdPersonenÜbertragen, &QPushButton::clicked, this, &frmPersonenÜbernehmen::cmdPersonenÜbertragen_Click);
-  connect(cmdAbbrechen, &QPushButton::clicked, this, &frmPersonenÜbernehmen::cmdAbbrechen_Click);
+  connect(cmdPersonenUebertragen, &QPushButton::clicked, this, &frmPersonenUebernehmen::cmdPersonenUebertragen_Click);
+  connect(cmdAbbrechen, &QPushButton::clicked, this, &frmPersonenUebernehmen::cmdAbbrechen_Click);
 }
 
-QVector<bool> frmPersonenÜbernehmen::selection() const {
-  QVector<bool> out(lstPersonenAuswählen->count(), false);
-  for (int i = 0; i < out.size(); ++i) out[i] = lstPersonenAuswählen->item(i)->isSelected();
+QVector<bool> frmPersonenUebernehmen::selection() const {
+  QVector<bool> out(lstPersonenAuswaehlen->count(), false);
+  for (int i = 0; i < out.size(); ++i) out[i] = lstPersonenAuswaehlen->item(i)->isSelected();
   return out;
 }
 
-void frmPersonenÜbernehmen::cmdPersonenÜbertragen_Click() { accept(); }
+void frmPersonenUebernehmen::cmdPersonenUebertragen_Click() { accept(); }
 
-void frmPersonenÜbernehmen::cmdAbbrechen_Click() {
-  lstPersonenAuswählen->clearSelection();
+void frmPersonenUebernehmen::cmdAbbrechen_Click() {
+  lstPersonenAuswaehlen->clearSelection();
   QDialog::reject();
 }
 
-void frmPersonenÜbernehmen::reject() { cmdAbbrechen_Click(); }
+void frmPersonenUebernehmen::reject() { cmdAbbrechen_Click(); }
 
 QVector<bool> TransferSelectionHost::choosePersons(const QStringList& entries,
                                                    const QVector<bool>& preselected) {
-  frmPersonenÜbernehmen dialog(entries, preselected, parent_);
+  frmPersonenUebernehmen dialog(entries, preselected, parent_);
   dialog.exec();
   return dialog.selection();
 }

@@ -11,21 +11,20 @@ class QListWidget;
 class QPushButton;
 class QLabel;
 
-// No Q_OBJECT: the meta-object compiler cannot read the umlaut names, and
-// the buttons are connected to plain member functions.
-class frmPersonenÜbernehmen : public QDialog {
+// No Q_OBJECT: the buttons are connected to plain member functions.
+class frmPersonenUebernehmen : public QDialog {
  public:
-  frmPersonenÜbernehmen(const QStringList& entries, const QVector<bool>& preselected,
+  frmPersonenUebernehmen(const QStringList& entries, const QVector<bool>& preselected,
                         QWidget* parent = nullptr);
   // One flag per entry: selected when the window closed.
   QVector<bool> selection() const;
 
   QLabel* lblFrage = nullptr;
-  QListWidget* lstPersonenAuswählen = nullptr;
-  QPushButton* cmdPersonenÜbertragen = nullptr;
+  QListWidget* lstPersonenAuswaehlen = nullptr;
+  QPushButton* cmdPersonenUebertragen = nullptr;
   QPushButton* cmdAbbrechen = nullptr;
 
-  void cmdPersonenÜbertragen_Click();
+  void cmdPersonenUebertragen_Click();
   void cmdAbbrechen_Click();
 
  protected:

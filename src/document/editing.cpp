@@ -70,7 +70,7 @@ QString Editing::arrowCaption(const PersonRecord& p) {
 
 // ---------------------------------------------------------------- openers
 
-void Editing::PersonDialogÖffnen(int number, const PersonRecord& person,
+void Editing::PersonDialogOeffnen(int number, const PersonRecord& person,
                                   std::optional<quint8> symbol) {
   g.CurrentPerson = person;
   if (number != 0) {
@@ -196,13 +196,13 @@ void Editing::BOK_Click() {
   int slot;
   if (!sel.is("NeuePerson")) {
     slot = sel.FocusNumber;
-    if (!g.PersonÜbertragen(slot)) return;
-    BeziehungenNachführen(g.CurrentPerson);
-    ElternschaftenNachführen(g.CurrentPerson);
+    if (!g.PersonUebertragen(slot)) return;
+    BeziehungenNachfuehren(g.CurrentPerson);
+    ElternschaftenNachfuehren(g.CurrentPerson);
   } else {
     slot = g.PersonCount() + 1;
-    if (!g.PersonÜbertragen(slot)) {
-      FokusLöschen();
+    if (!g.PersonUebertragen(slot)) {
+      FokusLoeschen();
       return;
     }
     sel.FocusNumber = qint16(slot);
@@ -219,20 +219,20 @@ void Editing::BBOK_Click() {
   PartnershipRecord& p = g.CurrentPartnership;
   if (!sel.is("NeueBeziehung")) {
     if (kindText(p.Kind).startsWith('N')) {
-      AbhängigeKinderLöschen(p);
+      AbhaengigeKinderLoeschen(p);
       // The child lines are gone, so the count of them is zero; the hinted
       // children stay.
       int n, hinted;
       parseChildCounts(p.ChildCounts, &n, &hinted);
       p.ChildCounts = Variant::string(childCountsText(0, hinted));
     }
-    g.BeziehungÜbertragen(sel.FocusNumber);
+    g.BeziehungUebertragen(sel.FocusNumber);
   } else {
     KnotenBerechnen(p, g.layout);
-    g.BeziehungÜbertragen(g.PartnershipCount() + 1);
+    g.BeziehungUebertragen(g.PartnershipCount() + 1);
   }
   checkZwillingsschaften();
-  FokusLöschen();
+  FokusLoeschen();
   g.Modified = true;
   redraw();
 }
@@ -240,8 +240,8 @@ void Editing::BBOK_Click() {
 void Editing::BEOK_Click() {
   ParenthoodRecord& e = g.CurrentParenthood;
   if (!sel.is("NeueElternschaft")) {
-    g.KinderÜbertragen(sel.FocusNumber);
-  } else if (g.KinderÜbertragen(g.ParenthoodCount() + 1)) {
+    g.KinderUebertragen(sel.FocusNumber);
+  } else if (g.KinderUebertragen(g.ParenthoodCount() + 1)) {
     const int newSlot = g.ParenthoodCount();
     const int ps = partnershipSlotById(e.Partnership.toLong());
     if (ps != 0) {
@@ -258,11 +258,11 @@ void Editing::BEOK_Click() {
         e.AnchorY = p.AnchorY;
       }
       g.CurrentPartnership = p;
-      g.BeziehungÜbertragen(ps);
-      g.KinderÜbertragen(newSlot);
+      g.BeziehungUebertragen(ps);
+      g.KinderUebertragen(newSlot);
     }
   }
-  FokusLöschen();
+  FokusLoeschen();
   g.Modified = true;
   checkZwillingsschaften();
   redraw();
@@ -271,19 +271,19 @@ void Editing::BEOK_Click() {
 void Editing::BTOK_Click() {
   const bool isNew = sel.is("NeuerText");
   if (!isNew && g.CurrentComment.Text.isEmpty()) {
-    BTLöschen_Click();
+    BTLoeschen_Click();
     redraw();
     return;
   }
   if (!isNew) {
-    g.TextÜbertragen(sel.FocusNumber);
+    g.TextUebertragen(sel.FocusNumber);
   } else if (g.CurrentComment.Text.isEmpty()) {
-    FokusLöschen();
+    FokusLoeschen();
     redraw();
     return;
   } else {
-    if (!g.TextÜbertragen(g.CommentCount() + 1)) {
-      FokusLöschen();
+    if (!g.TextUebertragen(g.CommentCount() + 1)) {
+      FokusLoeschen();
       return;
     }
     sel.FocusNumber = qint16(g.CommentCount());
@@ -297,7 +297,7 @@ void Editing::BTOK_Click() {
 }
 
 void Editing::BLOK_Click() {
-  g.LinieÜbertragen(sel.FocusNumber);
+  g.LinieUebertragen(sel.FocusNumber);
   markers.KnotenSymbol.color = g.CurrentLine.ForeColor.toLong();
   commands.Vordergrund = true;
   commands.Dicke = true;
@@ -314,14 +314,14 @@ void Editing::lowerChildCount(PartnershipRecord& p) {
   p.ChildCounts = Variant::string(childCountsText(std::max(0, n - 1), hinted));
 }
 
-void Editing::AbhängigeKinderLöschen(const PartnershipRecord& p) {
+void Editing::AbhaengigeKinderLoeschen(const PartnershipRecord& p) {
   const qint32 id = p.Id.toLong();
   auto& t = g.store.parenthoods;
   for (int i = t.count(); i >= 1; --i)
     if (t.at(i).Partnership.toLong() == id) t.remove(i);
 }
 
-void Editing::BLöschen_Click() {
+void Editing::BLoeschen_Click() {
   const int slot = sel.FocusNumber;
   if (slot < 1 || slot > g.PersonCount()) return;
   const qint32 id = g.store.persons.at(slot).Id;
@@ -329,7 +329,7 @@ void Editing::BLöschen_Click() {
   for (int i = ps.count(); i >= 1; --i) {
     const PartnershipRecord& p = ps.at(i);
     if (p.Person1.toLong() == id || p.Person2.toLong() == id) {
-      AbhängigeKinderLöschen(p);
+      AbhaengigeKinderLoeschen(p);
       ps.remove(i);
     }
   }
@@ -346,23 +346,23 @@ void Editing::BLöschen_Click() {
   else if (g.CentralPerson == g.PersonCount())
     g.CentralPerson = qint16(slot);
   g.store.persons.remove(slot);
-  FokusLöschen();
+  FokusLoeschen();
   g.Modified = true;
 }
 
-void Editing::BBLöschen_Click() {
+void Editing::BBLoeschen_Click() {
   const int slot = sel.FocusNumber;
   if (slot >= 1 && slot <= g.PartnershipCount()) {
-    AbhängigeKinderLöschen(g.store.partnerships.at(slot));
+    AbhaengigeKinderLoeschen(g.store.partnerships.at(slot));
     g.store.partnerships.remove(slot);
   }
-  FokusLöschen();
+  FokusLoeschen();
   checkZwillingsschaften();
   redraw();
   g.Modified = true;
 }
 
-void Editing::BELöschen_Click() {
+void Editing::BELoeschen_Click() {
   const int slot = sel.FocusNumber;
   if (slot >= 1 && slot <= g.ParenthoodCount()) {
     const qint32 pid = g.store.parenthoods.at(slot).Partnership.toLong();
@@ -371,29 +371,29 @@ void Editing::BELöschen_Click() {
     if (ps != 0) {
       g.CurrentPartnership = g.store.partnerships.at(ps);
       lowerChildCount(g.CurrentPartnership);
-      g.BeziehungÜbertragen(ps);
+      g.BeziehungUebertragen(ps);
     }
   }
-  FokusLöschen();
+  FokusLoeschen();
   g.Modified = true;
   checkZwillingsschaften();
   redraw();
 }
 
-void Editing::BTLöschen_Click() {
+void Editing::BTLoeschen_Click() {
   g.store.comments.remove(sel.FocusNumber);
-  FokusLöschen();
+  FokusLoeschen();
   g.Modified = true;
 }
 
-void Editing::BLLöschen_Click() {
+void Editing::BLLoeschen_Click() {
   g.store.lines.remove(sel.FocusNumber);
-  FokusLöschen();
+  FokusLoeschen();
   g.Modified = true;
   redraw();
 }
 
-void Editing::MBPersonLöschen_Click() {
+void Editing::MBPersonLoeschen_Click() {
   host_->repaintNow();
   const char* question = nullptr;
   if (sel.is("Person"))
@@ -422,18 +422,18 @@ void Editing::MBPersonLöschen_Click() {
   m.buttons = PromptButtons::YesNo;
   if (!g.prompts() || g.prompts()->message(m) != PromptAnswer::Yes) return;
   if (sel.is("Person")) {
-    BLöschen_Click();
+    BLoeschen_Click();
     checkZwillingsschaften();
     redraw();
   } else if (sel.is("Beziehung") || sel.is("KnotenBeziehung")) {
-    BBLöschen_Click();
+    BBLoeschen_Click();
   } else if (sel.is("Elternschaft")) {
-    BELöschen_Click();
+    BELoeschen_Click();
   } else if (sel.is("Text")) {
-    BTLöschen_Click();
+    BTLoeschen_Click();
     redraw();
   } else if (sel.is("Linie")) {
-    BLLöschen_Click();
+    BLLoeschen_Click();
   } else {
     deleteInsideSelection();
     checkZwillingsschaften();
@@ -539,13 +539,13 @@ void Editing::deleteInsideSelection() {
       if (pt.x() < left || pt.x() > right || pt.y() < top || pt.y() > bottom) inside = false;
     if (inside) g.store.lines.remove(i);
   }
-  FokusLöschen();
+  FokusLoeschen();
   g.Modified = true;
 }
 
 // ---------------------------------------------------------------- copies in step
 
-void Editing::BeziehungenNachführen(const PersonRecord& person) {
+void Editing::BeziehungenNachfuehren(const PersonRecord& person) {
   const bool between = !linesBelow(g.layout);
   for (PartnershipRecord& p : g.store.partnerships.editAll()) {
     if (p.Person1.toLong() == person.Id) {
@@ -563,7 +563,7 @@ void Editing::BeziehungenNachführen(const PersonRecord& person) {
   }
 }
 
-void Editing::ElternschaftenNachführen(const PersonRecord& person) {
+void Editing::ElternschaftenNachfuehren(const PersonRecord& person) {
   for (ParenthoodRecord& e : g.store.parenthoods.editAll()) {
     if (e.Child.toLong() != person.Id) continue;
     e.ChildX = Variant::real(person.X);
@@ -604,7 +604,7 @@ void Editing::checkZwillingsschaften() {
 
 // ---------------------------------------------------------------- focus
 
-void Editing::FokusLöschen() {
+void Editing::FokusLoeschen() {
   sel.FocusKind = QStringLiteral("Kein");
   markers.PersonSymbol.visible = false;
   markers.PersonSymbol.filled = true;
@@ -619,7 +619,7 @@ void Editing::FokusLöschen() {
   changed();
 }
 
-void Editing::MenüEnDis() {
+void Editing::MenueEnDis() {
   commands.menusAndToolbarEnabled = !commands.menusAndToolbarEnabled;
   changed();
 }
@@ -629,14 +629,14 @@ void Editing::escapeKey() {
     markers.rubberStrokes.clear();
     redraw();
   }
-  FokusLöschen();
+  FokusLoeschen();
 }
 
 void Editing::MBPersonBearbeiten_Click() {
   sel.ContextMenuPending = false;
   const int n = sel.FocusNumber;
   if (sel.is("Person")) {
-    if (n >= 1 && n <= g.PersonCount()) PersonDialogÖffnen(n, g.store.persons.at(n));
+    if (n >= 1 && n <= g.PersonCount()) PersonDialogOeffnen(n, g.store.persons.at(n));
   } else if (sel.is("Text")) {
     if (n >= 1 && n <= g.CommentCount()) TextBearbeiten(n, g.store.comments.at(n));
   } else if (sel.is("Linie")) {
@@ -658,9 +658,9 @@ void Editing::MBPersonBearbeiten_Click() {
   }
 }
 
-void Editing::MBPersonEinfügen_Click() { PersonDialogÖffnen(0, PersonRecord{}); }
+void Editing::MBPersonEinfuegen_Click() { PersonDialogOeffnen(0, PersonRecord{}); }
 
-void Editing::MBTextEinfügen_Click() {
+void Editing::MBTextEinfuegen_Click() {
   sel.ContextMenuPending = false;
   TextBearbeiten(0, CommentRecord{});
 }
@@ -752,7 +752,7 @@ void Editing::showParenthoodMarker(double cx, double cy, double sc, double bx, d
 void Editing::enableForPerson(int slot, const PersonRecord& p) {
   commands.MBAlsZentralFigurMarkieren = true;
   commands.MBPersonBearbeiten = true;
-  commands.MBPersonLöschen = true;
+  commands.MBPersonLoeschen = true;
   commands.MBInDenVordergrund = true;
   commands.MBInDenHintergrund = true;
   commands.Zentralfigur = true;
@@ -767,14 +767,14 @@ void Editing::enableForPerson(int slot, const PersonRecord& p) {
 
 void Editing::enableForComment() {
   commands.MBPersonBearbeiten = true;
-  commands.MBPersonLöschen = true;
+  commands.MBPersonLoeschen = true;
   commands.Vordergrund = true;
   changed();
 }
 
 void Editing::enableForConnection() {
   commands.MBPersonBearbeiten = true;
-  commands.MBPersonLöschen = true;
+  commands.MBPersonLoeschen = true;
   commands.Vordergrund = true;
   commands.Dicke = true;
   changed();

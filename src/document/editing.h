@@ -68,7 +68,7 @@ class Editing {
   // --- openers
   // Person dialog for person `number` (0: a new one at PressPoint). With a
   // symbol the new person is stored at once, without dialog.
-  void PersonDialogÖffnen(int number, const PersonRecord& person,
+  void PersonDialogOeffnen(int number, const PersonRecord& person,
                           std::optional<quint8> symbol = std::nullopt);
   // directKind: 0 unmarried, 1 married, commits without dialog.
   void BeziehungBearbeiten(int slot, const PersonRecord& a, const PersonRecord& b,
@@ -89,34 +89,34 @@ class Editing {
   void BTOK_Click();
   void BLOK_Click();
   void BAbbrechen_Click() {}
-  void BTAbbrechen_Click() { FokusLöschen(); }
+  void BTAbbrechen_Click() { FokusLoeschen(); }
 
   // --- deletions of the focused object
-  void BLöschen_Click();
-  void BBLöschen_Click();
-  void BELöschen_Click();
-  void BTLöschen_Click();
-  void BLLöschen_Click();
-  void AbhängigeKinderLöschen(const PartnershipRecord& p);
+  void BLoeschen_Click();
+  void BBLoeschen_Click();
+  void BELoeschen_Click();
+  void BTLoeschen_Click();
+  void BLLoeschen_Click();
+  void AbhaengigeKinderLoeschen(const PartnershipRecord& p);
   // The delete command: asks, then deletes the focus or the selection.
-  void MBPersonLöschen_Click();
+  void MBPersonLoeschen_Click();
   // Deletes every object inside the selection rectangle.
   void deleteInsideSelection();
 
   // --- copies in step and twin marks
-  void BeziehungenNachführen(const PersonRecord& person);
-  void ElternschaftenNachführen(const PersonRecord& person);
+  void BeziehungenNachfuehren(const PersonRecord& person);
+  void ElternschaftenNachfuehren(const PersonRecord& person);
   void checkZwillingsschaften();
 
   // --- focus
-  void FokusLöschen();
-  void MenüEnDis();
+  void FokusLoeschen();
+  void MenueEnDis();
   // Escape on the canvas: discards a line being drawn and clears the focus.
   void escapeKey();
   // "&Bearbeiten...", "Person &einfügen...", "Kommentar &einfügen...".
   void MBPersonBearbeiten_Click();
-  void MBPersonEinfügen_Click();
-  void MBTextEinfügen_Click();
+  void MBPersonEinfuegen_Click();
+  void MBTextEinfuegen_Click();
 
   // Markers of a focus (geometry from the records).
   void showPersonMarker(const PersonRecord& p);

@@ -92,33 +92,33 @@ bool Genogram::refuseWhenFull(bool full, RecordKind kind) {
   return true;
 }
 
-bool Genogram::PersonÜbertragen(int slot) {
+bool Genogram::PersonUebertragen(int slot) {
   if (slot > PersonCount() && refuseWhenFull(store.persons.full(), RecordKind::Person)) return false;
   return store.persons.commit(slot, CurrentPerson);
 }
 
-bool Genogram::BeziehungÜbertragen(int slot) {
+bool Genogram::BeziehungUebertragen(int slot) {
   if (slot > PartnershipCount() &&
       refuseWhenFull(store.partnerships.full(), RecordKind::Partnership))
     return false;
   return store.partnerships.commit(slot, CurrentPartnership);
 }
 
-bool Genogram::KinderÜbertragen(int slot) {
+bool Genogram::KinderUebertragen(int slot) {
   if (slot > ParenthoodCount() &&
       refuseWhenFull(store.parenthoods.full(), RecordKind::Parenthood))
     return false;
   return store.parenthoods.commit(slot, CurrentParenthood);
 }
 
-bool Genogram::TextÜbertragen(int slot) {
+bool Genogram::TextUebertragen(int slot) {
   if (slot > CommentCount() && refuseWhenFull(store.comments.full(), RecordKind::Comment))
     return false;
   measureComment(CurrentComment);
   return store.comments.commit(slot, CurrentComment);
 }
 
-bool Genogram::LinieÜbertragen(int slot) {
+bool Genogram::LinieUebertragen(int slot) {
   if (slot > LineCount() && refuseWhenFull(store.lines.full(), RecordKind::Line)) return false;
   return store.lines.commit(slot, CurrentLine);
 }

@@ -103,11 +103,11 @@ class Genogram {
 
   // Commits of the working records into a slot (1..count+1). Adding to a full
   // kind is refused with a message; the commits neither set Modified nor redraw.
-  bool PersonÜbertragen(int slot);
-  bool BeziehungÜbertragen(int slot);
-  bool KinderÜbertragen(int slot);
-  bool TextÜbertragen(int slot);
-  bool LinieÜbertragen(int slot);
+  bool PersonUebertragen(int slot);
+  bool BeziehungUebertragen(int slot);
+  bool KinderUebertragen(int slot);
+  bool TextUebertragen(int slot);
+  bool LinieUebertragen(int slot);
 
   // Steps of a new document that do not involve the user: counts, Ids, title
   // texts, caption, view values. The document commands add the prompts and

@@ -68,7 +68,7 @@ struct OverlayMarkers {
 struct CommandStates {
   bool MBAlsZentralFigurMarkieren = false;
   bool MBPersonBearbeiten = false;
-  bool MBPersonLöschen = false;
+  bool MBPersonLoeschen = false;
   bool MBInDenVordergrund = false;
   bool MBInDenHintergrund = false;
   bool Zentralfigur = false;

@@ -521,7 +521,7 @@ bool g_loadingTemplate = false;
 
 }  // namespace
 
-bool DateiÖffnen(Genogram& g, const QString& path) {
+bool DateiOeffnen(Genogram& g, const QString& path) {
   ReadFailure failure;
   QByteArray bytes;
   {
@@ -652,7 +652,7 @@ bool DateiSpeichern(Genogram& g, const QString& path) {
   }
   if (g.filterActive) {
     // The store then holds exactly what was saved.
-    return DateiÖffnen(g, path);
+    return DateiOeffnen(g, path);
   }
   g.setDocumentCaption(path);
   g.Modified = false;
@@ -669,7 +669,7 @@ void startNewDocument(Genogram& g) {
   const QString tmpl = QDir(g.programFolder).filePath(QStringLiteral("normal.kns"));
   if (!QFileInfo::exists(tmpl)) return;
   g_loadingTemplate = true;
-  const bool ok = DateiÖffnen(g, tmpl);
+  const bool ok = DateiOeffnen(g, tmpl);
   g_loadingTemplate = false;
   if (ok) g.setNewDocumentCaption();
 }

@@ -51,7 +51,7 @@ PromptMessage readFailureMessage(const ReadFailure& f);
 // Replaces the open document by the file's. On failure the user is told why;
 // a file that is unreadable or of a wrong kind leaves the open document as it
 // was, while a file that breaks off half-way ends in a new document.
-bool DateiÖffnen(Genogram& g, const QString& path);
+bool DateiOeffnen(Genogram& g, const QString& path);
 
 // Puts a decoded document in place of the open one and shows it under
 // `path` (a new document's caption when empty); Modified and the history are

@@ -35,10 +35,10 @@ void RecentFiles::update(const QString& path) {
 QString RecentFiles::menuCaption(int i) const {
   // A "&" of the path is shown as it is, not taken as the item's accelerator.
   return QStringLiteral("&") + QString::number(i + 1) + QLatin1Char(' ') +
-         PfadKürzen(entries_.value(i), 40).replace(QLatin1Char('&'), QLatin1String("&&"));
+         PfadKuerzen(entries_.value(i), 40).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-QString PfadKürzen(const QString& pathIn, int n) {
+QString PfadKuerzen(const QString& pathIn, int n) {
   QString path = pathIn;
   auto separatorFrom = [&](qsizetype from) -> qsizetype {
     for (qsizetype i = from; i < path.size(); ++i)
@@ -138,7 +138,7 @@ bool storePassword(SettingsStore& store, const QString& password) {
   return store.setValue(kPasswordSection, kPasswordKey, hash);
 }
 
-bool PasswortGültig(SettingsStore& store, const QString& text) {
+bool PasswortGueltig(SettingsStore& store, const QString& text) {
   const QString stored = store.value(kPasswordSection, kPasswordKey);
   if (stored.isEmpty()) return text.isEmpty();
   if (!isPasswordHash(stored)) {

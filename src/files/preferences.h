@@ -48,7 +48,7 @@ class RecentFiles {
 
 // The path shortened to at most n characters for display. Both "/" and "\"
 // count as separators.
-QString PfadKürzen(const QString& path, int n);
+QString PfadKuerzen(const QString& path, int n);
 
 // The user's documents folder; the home folder when there is none.
 QString documentsFolder();
@@ -69,7 +69,7 @@ void storeLanguage(SettingsStore& store, Language lang);
 // The program password. Only a salted Argon2id hash is stored. An empty
 // setting means no password: then only the empty text is valid. A plain
 // value left by an older installation is checked once and replaced by its hash.
-bool PasswortGültig(SettingsStore& store, const QString& text);
+bool PasswortGueltig(SettingsStore& store, const QString& text);
 // Stores the new password's hash; the empty text removes the protection.
 bool storePassword(SettingsStore& store, const QString& password);
 bool isPasswordHash(const QString& stored);

@@ -53,7 +53,7 @@ void CanvasGestures::Form_MouseDown(int button, int shift, double x, double y) {
     return;
   }
   if (sel.is("NeuerText")) {
-    e.FokusLöschen();
+    e.FokusLoeschen();
     e.TextBearbeiten(0, CommentRecord{});
     return;
   }
@@ -81,7 +81,7 @@ void CanvasGestures::Form_MouseDown(int button, int shift, double x, double y) {
 
 void CanvasGestures::acquireFocus(int button, const QPointF& p) {
   const double x = p.x(), y = p.y();
-  if (!sel.is("Kein")) e.FokusLöschen();
+  if (!sel.is("Kein")) e.FokusLoeschen();
   if (const int n = TextFinden(g, x, y, &g.CurrentComment)) {
     sel.FocusKind = QStringLiteral("Text");
     sel.FocusNumber = qint16(n);
@@ -312,7 +312,7 @@ void CanvasGestures::Form_MouseUp(int button, int shift, double x, double y) {
       if (p.y() < person.Y) a += 3.1415;
       person.NoseAngle = Variant::real(a);
     }
-    g.PersonÜbertragen(sel.FocusNumber);
+    g.PersonUebertragen(sel.FocusNumber);
     g.Modified = true;
     sel.FocusKind = QStringLiteral("Person");
     e.showPersonMarker(person);
@@ -326,7 +326,7 @@ void CanvasGestures::Form_MouseUp(int button, int shift, double x, double y) {
     if (g.CurrentLine.Points.size() > 1 &&
         std::hypot(p.x() - first.x(), p.y() - first.y()) < gridSize())
       g.CurrentLine.Points.append(first);
-    g.LinieÜbertragen(g.LineCount() + 1);
+    g.LinieUebertragen(g.LineCount() + 1);
     sel.FocusKind = QString();
     m.rubberStrokes.clear();
     g.Modified = true;
@@ -371,12 +371,12 @@ void CanvasGestures::Form_MouseUp(int button, int shift, double x, double y) {
       // The copy gets an Id of its own.
       g.CurrentComment.Id = g.store.NextCommentId;
       g.store.NextCommentId = Variant::counter(qint64(g.store.NextCommentId.toLong()) + 1);
-      if (!g.TextÜbertragen(g.CommentCount() + 1)) return;
+      if (!g.TextUebertragen(g.CommentCount() + 1)) return;
       sel.FocusNumber = qint16(g.CommentCount());
     }
     g.CurrentComment.X = Variant::real(r.x());
     g.CurrentComment.Y = Variant::real(r.y());
-    g.TextÜbertragen(sel.FocusNumber);
+    g.TextUebertragen(sel.FocusNumber);
     e.showCommentMarker(g.store.comments.at(sel.FocusNumber));
     g.window().redraw();
     g.Modified = true;
@@ -385,13 +385,13 @@ void CanvasGestures::Form_MouseUp(int button, int shift, double x, double y) {
   if (sel.is("Linie")) {
     if (!moved) return;
     if (shift & kCtrlBit) {
-      if (!g.LinieÜbertragen(g.LineCount() + 1)) return;
+      if (!g.LinieUebertragen(g.LineCount() + 1)) return;
       sel.FocusNumber = qint16(g.LineCount());
     }
     const QPoint d(int(std::lround(p.x() - sel.PressPoint.x())),
                    int(std::lround(p.y() - sel.PressPoint.y())));
     for (QPoint& pt : g.CurrentLine.Points) pt += d;
-    g.LinieÜbertragen(sel.FocusNumber);
+    g.LinieUebertragen(sel.FocusNumber);
     g.window().redraw();
     g.Modified = true;
     return;
@@ -430,14 +430,14 @@ void CanvasGestures::Form_MouseUp(int button, int shift, double x, double y) {
     if (shift & kCtrlBit) {
       g.CurrentPerson.Id = g.store.NextPersonId.toLong();
       g.store.NextPersonId = Variant::longValue(g.CurrentPerson.Id + 1);
-      if (!g.PersonÜbertragen(g.PersonCount() + 1)) return;
+      if (!g.PersonUebertragen(g.PersonCount() + 1)) return;
       sel.FocusNumber = qint16(g.PersonCount());
     }
     g.CurrentPerson.X = r.x();
     g.CurrentPerson.Y = r.y();
-    g.PersonÜbertragen(sel.FocusNumber);
-    e.BeziehungenNachführen(g.CurrentPerson);
-    e.ElternschaftenNachführen(g.CurrentPerson);
+    g.PersonUebertragen(sel.FocusNumber);
+    e.BeziehungenNachfuehren(g.CurrentPerson);
+    e.ElternschaftenNachfuehren(g.CurrentPerson);
     x1x2Berechnen(g);
     g.window().redraw();
     e.showPersonMarker(g.CurrentPerson);
@@ -459,7 +459,7 @@ void CanvasGestures::newParents(const PersonRecord& dragged, const PersonRecord&
   g.store.NextPersonId = Variant::longValue(n.Id + 1);
   n.X = child.X > target.X ? target.X + 900 * target.Size : target.X - 900 * target.Size;
   n.Y = target.Y;
-  if (!g.PersonÜbertragen(g.PersonCount() + 1)) return;
+  if (!g.PersonUebertragen(g.PersonCount() + 1)) return;
   const PersonRecord partner = n;
   const int before = g.PartnershipCount();
   e.BeziehungBearbeiten(0, partner, target, PartnershipRecord{}, 1);
@@ -475,7 +475,7 @@ void CanvasGestures::newParents(const PersonRecord& dragged, const PersonRecord&
 
 void CanvasGestures::Form_DblClick() {
   const double x = sel.PressPoint.x(), y = sel.PressPoint.y();
-  if (sel.is("Auswahl2")) e.FokusLöschen();
+  if (sel.is("Auswahl2")) e.FokusLoeschen();
   CommentRecord comment;
   if (const int n = TextFinden(g, x, y, &comment)) {
     e.TextBearbeiten(n, comment);
@@ -487,7 +487,7 @@ void CanvasGestures::Form_DblClick() {
   }
   PersonRecord person;
   if (const int n = PersonFinden(g, x, y, &person)) {
-    e.PersonDialogÖffnen(n, person);
+    e.PersonDialogOeffnen(n, person);
     return;
   }
   if (const int item = titleItemAt(g, x, y)) {
@@ -514,7 +514,7 @@ void CanvasGestures::Form_DblClick() {
     symbol = 2;
   else if (sel.PressShift & kCtrlBit)
     symbol = 1;
-  e.PersonDialogÖffnen(0, PersonRecord{}, symbol);
+  e.PersonDialogOeffnen(0, PersonRecord{}, symbol);
 }
 
 // ---------------------------------------------------------------- group moves

@@ -68,7 +68,7 @@ int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
   Genogram g(&prompts);
   g.programFolder = programFolder();
   LayoutInitialisieren(g);
-  if (!DateiÖffnen(g, file)) return 1;
+  if (!DateiOeffnen(g, file)) return 1;
 
   PrinterChoice printer;
   if (!printer.refresh()) {

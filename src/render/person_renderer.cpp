@@ -288,7 +288,7 @@ void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& r
   const QString died = rec.Died.toString();
   bool cross = false;
   if (shape != 0)
-    cross = rec.Crossed == 1 || (L.CrossDeceased != 0 && !died.isEmpty() && NichtZurück(died, c.reference));
+    cross = rec.Crossed == 1 || (L.CrossDeceased != 0 && !died.isEmpty() && NichtZurueck(died, c.reference));
   else
     cross = rec.Crossed == 1 && !replaced;
   if (cross) {

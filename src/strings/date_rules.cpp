@@ -137,7 +137,7 @@ QDate referenceDate(const QString& dateItemText, const QDate& today) {
   return d ? *d : today;
 }
 
-bool NichtZurück(const QString& died, const QDate& reference) {
+bool NichtZurueck(const QString& died, const QDate& reference) {
   if (died.isEmpty()) return false;
   if (const auto d = parseDateText(died)) return !(reference < *d);
   if (isNumberText(died)) return reference.year() >= died.trimmed().toDouble();

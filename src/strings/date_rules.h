@@ -37,7 +37,7 @@ QDate referenceDate(const QString& dateItemText, const QDate& today = QDate::cur
 // True when the death lies on or before the reference date: a valid date
 // that is not after it, a number that is a year not after its year, any
 // other non-empty text. An empty text is false.
-bool NichtZurück(const QString& died, const QDate& reference);
+bool NichtZurueck(const QString& died, const QDate& reference);
 
 // Age in whole years at the reference date (or at the death when that came
 // first); -1 when the birth text gives none.

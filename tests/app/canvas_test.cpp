@@ -35,7 +35,7 @@ void keep(const QImage& img, const QString& name) {
 bool loadSample(Genogram& g) {
   const QString path = qEnvironmentVariable("KINSCRIBE_SOURCE_DIR") + "/data/samples/familie.kns";
   g.programFolder = qEnvironmentVariable("KINSCRIBE_SOURCE_DIR") + "/data";
-  return QFile::exists(path) && DateiÖffnen(g, path);
+  return QFile::exists(path) && DateiOeffnen(g, path);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ QStringList layoutOf(const QList<QAction*>& actions) {
 QString writeDocument(const QString& path) {
   Genogram g;
   g.CurrentPerson = makePerson(1, 0, 0, QStringLiteral("Meier"));
-  g.PersonÜbertragen(1);
+  g.PersonUebertragen(1);
   QFile f(path);
   f.open(QIODevice::WriteOnly);
   f.write(serializeDocument(g));
@@ -363,7 +363,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - ") + file);
     QVERIFY(w.w->findChild<QAction*>(QStringLiteral("mnuDateiListe0"))->isVisible());
     QVERIFY(w.a("mnuDateiListe1")->isVisible());
-    QCOMPARE(w.a("mnuDateiListe1")->text(), QStringLiteral("&1 ") + PfadKürzen(file, 40));
+    QCOMPARE(w.a("mnuDateiListe1")->text(), QStringLiteral("&1 ") + PfadKuerzen(file, 40));
     QVERIFY(!w.a("mnuDateiListe2")->isVisible());
     // New, then the entry brings the document back.
     w.a("MDNeu")->trigger();

@@ -47,9 +47,9 @@ struct PrintWindow {
     // Persons on sheets 2 and 4 (A4 portrait sheets of 6616 x 9352 units).
     Genogram g;
     g.CurrentPerson = makePerson(1, 0, 2000, QStringLiteral("Mittmann"));
-    g.PersonÜbertragen(1);
+    g.PersonUebertragen(1);
     g.CurrentPerson = makePerson(2, -5000, 11000, QStringLiteral("Linksberg"));
-    g.PersonÜbertragen(2);
+    g.PersonUebertragen(2);
     g.layout.Orientation = 1;
     const QString path = dir.filePath(QStringLiteral("druck.kns"));
     DateiSpeichern(g, path);

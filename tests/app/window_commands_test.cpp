@@ -36,13 +36,13 @@ struct Editor : StartedWindow {
   void persons(int n) {
     for (int i = 0; i < n; ++i) {
       ed->editing().sel.PressPoint = QPointF(1500.0 * i, 3000);
-      ed->editing().PersonDialogÖffnen(0, PersonRecord{}, quint8(1 + i % 2));
+      ed->editing().PersonDialogOeffnen(0, PersonRecord{}, quint8(1 + i % 2));
     }
     g().Modified = false;
   }
   void focusPerson(int slot) {
     Editing& e = ed->editing();
-    e.FokusLöschen();
+    e.FokusLoeschen();
     e.sel.FocusKind = QStringLiteral("Person");
     e.sel.FocusNumber = qint16(slot);
     e.showPersonMarker(g().store.persons.at(slot));
@@ -153,7 +153,7 @@ class WindowCommandsTest : public QObject {
     QVERIFY(!e.b("Zentralfigur")->isChecked());
     QVERIFY(!e.w->itemAllowed(QStringLiteral("MOFilter")));
     // A refused toggle does not stay pressed.
-    e.ed->editing().FokusLöschen();
+    e.ed->editing().FokusLoeschen();
     e.w->setItemAllowed(QStringLiteral("Zentralfigur"), true);
     e.b("Zentralfigur")->trigger();
     QCOMPARE(e.prompts.asked.size(), 1);

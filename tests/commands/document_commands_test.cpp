@@ -35,7 +35,7 @@ QString writeDocument(const QString& path, int persons) {
   Genogram g;
   for (int i = 1; i <= persons; ++i) {
     g.CurrentPerson = makePerson(i, i * 1000, 2000, QStringLiteral("Name%1").arg(i));
-    g.PersonÜbertragen(i);
+    g.PersonUebertragen(i);
   }
   QFile f(path);
   f.open(QIODevice::WriteOnly);
@@ -57,7 +57,7 @@ int personsIn(const QString& path) {
 // Adds one person and marks the document changed, as an edit would.
 void edit(Genogram& g) {
   g.CurrentPerson = makePerson(900 + g.PersonCount(), 0, 0, QStringLiteral("Neu"));
-  g.PersonÜbertragen(g.PersonCount() + 1);
+  g.PersonUebertragen(g.PersonCount() + 1);
   g.Modified = true;
 }
 
@@ -183,7 +183,7 @@ class DocumentCommandsTest : public QObject {
     QVERIFY(f.commands.Form_Load({}));
     edit(f.g);
     f.prompts.answers = {PromptAnswer::Yes};  // then the save dialog is cancelled
-    f.commands.MDÖffnen_Click();
+    f.commands.MDOeffnen_Click();
     QCOMPARE(f.prompts.asked.first().text, QStringLiteral("Neues Dokument") + kUnsavedTail);
     // One save dialog and no open dialog: the command stopped.
     QCOMPARE(f.prompts.fileDialogs.size(), 1);
@@ -217,7 +217,7 @@ class DocumentCommandsTest : public QObject {
 
     edit(f.g);
     f.commands.MDNeu_Click();
-    f.commands.MDÖffnen_Click();
+    f.commands.MDOeffnen_Click();
     QCOMPARE(f.prompts.asked.size(), 2);
     for (const PromptMessage& m : f.prompts.asked) {
       QVERIFY(m.caption.isEmpty());
@@ -697,38 +697,38 @@ class PreferencesTest : public QObject {
   void shortenedPaths() {
     QFETCH(QString, path);
     QFETCH(QString, shown);
-    QCOMPARE(PfadKürzen(path, 40), shown);
+    QCOMPARE(PfadKuerzen(path, 40), shown);
   }
 
   void password() {
     MemorySettingsStore s;
     QVERIFY(!hasPassword(s));
-    QVERIFY(PasswortGültig(s, QString()));
-    QVERIFY(!PasswortGültig(s, QStringLiteral("x")));
+    QVERIFY(PasswortGueltig(s, QString()));
+    QVERIFY(!PasswortGueltig(s, QStringLiteral("x")));
 
     QVERIFY(storePassword(s, QStringLiteral("Geheim-ä")));
     const QString stored = s.value(QStringLiteral("Passwort"), QStringLiteral("Passwort"));
     QVERIFY(stored.startsWith(QStringLiteral("$argon2id$")));
     QVERIFY(!stored.contains(QStringLiteral("Geheim")));
-    QVERIFY(PasswortGültig(s, QStringLiteral("Geheim-ä")));
-    QVERIFY(!PasswortGültig(s, QStringLiteral("geheim-ä")));
-    QVERIFY(!PasswortGültig(s, QString()));
+    QVERIFY(PasswortGueltig(s, QStringLiteral("Geheim-ä")));
+    QVERIFY(!PasswortGueltig(s, QStringLiteral("geheim-ä")));
+    QVERIFY(!PasswortGueltig(s, QString()));
     // Salted: the same password gives another hash.
     storePassword(s, QStringLiteral("Geheim-ä"));
     QVERIFY(s.value(QStringLiteral("Passwort"), QStringLiteral("Passwort")) != stored);
 
     QVERIFY(storePassword(s, QString()));
     QVERIFY(!hasPassword(s));
-    QVERIFY(PasswortGültig(s, QString()));
+    QVERIFY(PasswortGueltig(s, QString()));
   }
 
   void plainPasswordOfOlderInstallation() {
     MemorySettingsStore s;
     s.setValue(QStringLiteral("Passwort"), QStringLiteral("Passwort"), QStringLiteral("alt"));
-    QVERIFY(!PasswortGültig(s, QStringLiteral("falsch")));
+    QVERIFY(!PasswortGueltig(s, QStringLiteral("falsch")));
     // Replaced by its hash at the first look; the password itself still holds.
     QVERIFY(isPasswordHash(s.value(QStringLiteral("Passwort"), QStringLiteral("Passwort"))));
-    QVERIFY(PasswortGültig(s, QStringLiteral("alt")));
+    QVERIFY(PasswortGueltig(s, QStringLiteral("alt")));
   }
 };
 KINSCRIBE_TEST(PreferencesTest)

@@ -68,12 +68,12 @@ struct Doc {
     cm.Font.Name = QStringLiteral("Arial");
     cm.Font.Size = 10;
     g.CurrentComment = cm;
-    g.TextÜbertragen(1);
+    g.TextUebertragen(1);
     LineRecord l;
     l.Points = {QPoint(-500, -500), QPoint(2000, -500), QPoint(2000, 2000)};
     g.CurrentLine = l;
-    g.LinieÜbertragen(1);
-    e.FokusLöschen();
+    g.LinieUebertragen(1);
+    e.FokusLoeschen();
     g.Modified = false;
     window.redraws = 0;
     window.autofilter.clear();
@@ -82,7 +82,7 @@ struct Doc {
     Q_UNUSED(child);
   }
   void focus(const char* kind, int n) {
-    e.FokusLöschen();
+    e.FokusLoeschen();
     e.sel.FocusKind = QString::fromUtf8(kind);
     e.sel.FocusNumber = qint16(n);
     if (e.sel.is("Person")) {
@@ -267,7 +267,7 @@ class DrawingCommandsTest : public QObject {
          [&](Doc& d) { return d.g.layout.Orientation == 1 && d.window.rescales == 1; },
          true},
         {"fonts larger",
-         [&](Doc& d) { d.c.MBSchriftVergrößern_Click(); },
+         [&](Doc& d) { d.c.MBSchriftVergroessern_Click(); },
          [&](Doc& d) { const LayoutSettings def = LayoutSettings::defaults(Language::German);
                        return qFuzzyCompare(d.g.layout.SurnameFont.Size, def.SurnameFont.Size * 1.2) &&
                               qFuzzyCompare(d.g.layout.TitleFont.Size, def.TitleFont.Size * 1.2) &&
@@ -363,7 +363,7 @@ class DrawingCommandsTest : public QObject {
     Editing e(g);
     DrawingCommands c(e);
     addPerson(e, 0, 0);
-    e.FokusLöschen();
+    e.FokusLoeschen();
     c.MBAlsZentralfigurMarkieren_Click();
     QCOMPARE(g.CentralPerson, 1);
     QVERIFY(prompts.asked.isEmpty());
@@ -390,7 +390,7 @@ class DrawingCommandsTest : public QObject {
     d.g.SymbolScale = Variant::real(scale);
     d.e.sel.FocusKind = QStringLiteral("Linie");  // no marker: the whole drawing
     d.e.sel.FocusNumber = 1;
-    grow ? d.c.MBSymboleVergrößern_Click() : d.c.MBSymboleVerkleinern_Click();
+    grow ? d.c.MBSymboleVergroessern_Click() : d.c.MBSymboleVerkleinern_Click();
     QVERIFY(qFuzzyCompare(d.g.SymbolScale.toDouble(), expected));
     const bool changed = scale != expected;
     QCOMPARE(d.g.Modified, changed);
@@ -421,7 +421,7 @@ class DrawingCommandsTest : public QObject {
   void markedPersonAndConnections() {
     Doc d;
     d.focus("Person", 3);
-    d.c.MBSymboleVergrößern_Click();
+    d.c.MBSymboleVergroessern_Click();
     QCOMPARE(d.g.store.persons.at(3).Size, 1.25);
     QCOMPARE(d.g.store.persons.at(1).Size, 1.0);
     QCOMPARE(d.g.store.parenthoods.at(1).ChildSize.toDouble(), 1.25);
@@ -446,7 +446,7 @@ class DrawingCommandsTest : public QObject {
     d.e.markers.PersonSymbol.rect = QRectF(-2500, -100, 3300, 3500);  // persons 1 and 3, the comment
     const double before = d.g.store.comments.at(1).Font.Size;
     const double width = d.g.store.comments.at(1).Width.toDouble();
-    d.c.MBSymboleVergrößern_Click();
+    d.c.MBSymboleVergroessern_Click();
     QCOMPARE(d.g.store.persons.at(1).Size, 1.25);
     QCOMPARE(d.g.store.persons.at(2).Size, 1.0);
     QCOMPARE(d.g.store.persons.at(3).Size, 1.25);
@@ -565,7 +565,7 @@ class DrawingCommandsTest : public QObject {
     Doc d;
     d.g.layout.GridSize = 150;
     d.focus("Person", 1);
-    d.c.MBAllesAuswählen_Click();
+    d.c.MBAllesAuswaehlen_Click();
     QVERIFY(d.e.sel.is("Auswahl2"));
     const MarkerShape& m = d.e.markers.PersonSymbol;
     QVERIFY(m.visible);
@@ -590,8 +590,8 @@ class DrawingCommandsTest : public QObject {
     LineRecord l;
     l.Points = {QPoint(0, 0), QPoint(100, 100)};
     g.CurrentLine = l;
-    g.LinieÜbertragen(1);
-    c.MBAllesAuswählen_Click();
+    g.LinieUebertragen(1);
+    c.MBAllesAuswaehlen_Click();
     QVERIFY(e.sel.is("Kein"));
     QVERIFY(!e.markers.PersonSymbol.visible);
   }
@@ -607,7 +607,7 @@ class DrawingCommandsTest : public QObject {
     const qint32 nextPartnership = d.g.store.NextPartnershipId.toLong();
     const qint32 nextParenthood = d.g.store.NextParenthoodId.toLong();
     d.focus("Person", 1);
-    QVERIFY(d.c.MBEinfügen_Click(encodeCopyBuffer(b)));
+    QVERIFY(d.c.MBEinfuegen_Click(encodeCopyBuffer(b)));
     QVERIFY(d.e.sel.is("Kein"));
     QVERIFY(d.g.Modified);
     const double dx = -3000 + 100 - 1000, dy = 4000 + 100 + 450 - 500;
@@ -644,8 +644,8 @@ class DrawingCommandsTest : public QObject {
   void pasteTwice() {
     Doc d;
     const QByteArray bytes = encodeCopyBuffer(familyBuffer());
-    QVERIFY(d.c.MBEinfügen_Click(bytes));
-    QVERIFY(d.c.MBEinfügen_Click(bytes));
+    QVERIFY(d.c.MBEinfuegen_Click(bytes));
+    QVERIFY(d.c.MBEinfuegen_Click(bytes));
     QCOMPARE(d.g.PersonCount(), 10);
     QSet<qint32> ids;
     for (const PersonRecord& p : d.g.store.persons) ids.insert(p.Id);
@@ -665,8 +665,8 @@ class DrawingCommandsTest : public QObject {
 
   void pasteEmptyBuffer() {
     Doc d;
-    QVERIFY(!d.c.MBEinfügen_Click(QByteArray(10, '\0')));  // the buffer made at start-up
-    QVERIFY(!d.c.MBEinfügen_Click(QByteArray()));
+    QVERIFY(!d.c.MBEinfuegen_Click(QByteArray(10, '\0')));  // the buffer made at start-up
+    QVERIFY(!d.c.MBEinfuegen_Click(QByteArray()));
     QCOMPARE(d.g.PersonCount(), 4);
     QVERIFY(d.prompts.asked.isEmpty());
     QVERIFY(!d.g.Modified);
@@ -693,7 +693,7 @@ class DrawingCommandsTest : public QObject {
     QFETCH(QByteArray, bytes);
     Doc d;
     const Genogram& g = d.g;
-    QVERIFY(!d.c.MBEinfügen_Click(bytes));
+    QVERIFY(!d.c.MBEinfuegen_Click(bytes));
     QCOMPARE(g.PersonCount(), 4);
     QCOMPARE(g.PartnershipCount(), 2);
     QCOMPARE(g.ParenthoodCount(), 1);

@@ -123,7 +123,7 @@ struct Editor {
     g.programFolder = programFolder();
     LayoutInitialisieren(g);
     prompts.files << path;
-    commands.MDÖffnen_Click();
+    commands.MDOeffnen_Click();
   }
 };
 

@@ -106,7 +106,7 @@ class LayoutCommandsTest : public QObject {
     DatenFiltern(f.g);
     // A person added while the filter is on is shown until it is applied again.
     f.g.CurrentPerson = makePerson(50, 0, 5000, QStringLiteral("Neu"), QStringLiteral("Nora"));
-    f.g.PersonÜbertragen(f.g.PersonCount() + 1);
+    f.g.PersonUebertragen(f.g.PersonCount() + 1);
     QCOMPARE(f.shownNames(), QStringList({"Hans", "Anna", "Eva", "Nora"}));
     const QString path = tempFolder() + QStringLiteral("/gefiltert.kns");
     QVERIFY(DateiSpeichern(f.g, path));

@@ -48,19 +48,19 @@ PersonRecord addPerson(Genogram& g, double x, double y, const QString& name, dou
   g.CurrentPerson = makePerson(g.store.NextPersonId.toLong(), x, y, name);
   g.CurrentPerson.Size = size;
   g.store.NextPersonId = Variant::longValue(g.CurrentPerson.Id + 1);
-  g.PersonÜbertragen(g.PersonCount() + 1);
+  g.PersonUebertragen(g.PersonCount() + 1);
   return g.CurrentPerson;
 }
 
 PartnershipRecord addCouple(Genogram& g, const PersonRecord& a, const PersonRecord& b) {
   BeziehungVorbelegen(g, g.CurrentPartnership, a, b);
-  g.BeziehungÜbertragen(g.PartnershipCount() + 1);
+  g.BeziehungUebertragen(g.PartnershipCount() + 1);
   return g.CurrentPartnership;
 }
 
 void addChild(Genogram& g, const PartnershipRecord& k, const PersonRecord& child) {
   ElternschaftVorbelegen(g, g.CurrentParenthood, k, child);
-  g.KinderÜbertragen(g.ParenthoodCount() + 1);
+  g.KinderUebertragen(g.ParenthoodCount() + 1);
 }
 
 QStringList surnames(const CopyBufferContent& c) {
@@ -119,17 +119,17 @@ class MetafileCommandsTest : public QObject {
     g.CurrentComment.Width = Variant::real(500);
     g.CurrentComment.Height = Variant::real(200);
     g.CurrentComment.Text = QStringLiteral("inside");
-    g.TextÜbertragen(1);
+    g.TextUebertragen(1);
     g.CurrentComment.X = Variant::real(2990);
     g.CurrentComment.Text = QStringLiteral("sticks out");
-    g.TextÜbertragen(2);
+    g.TextUebertragen(2);
     g.CurrentLine = LineRecord{};
     g.CurrentLine.Points = {QPoint(-1000, -1000), QPoint(3000, 3000)};  // on the border: inside
-    g.LinieÜbertragen(1);
+    g.LinieUebertragen(1);
     g.CurrentLine.Points = {QPoint(0, 0), QPoint(3001, 0)};
-    g.LinieÜbertragen(2);
+    g.LinieUebertragen(2);
     g.CurrentLine.Points.clear();  // no points counts as inside
-    g.LinieÜbertragen(3);
+    g.LinieUebertragen(3);
 
     const Selection s = rubberBand(QRectF(-1000, -1000, 4000, 4000));
     const CopyBufferContent sel = copyBufferContent(g, s.sel, s.m);

@@ -38,7 +38,7 @@ struct Editor {
     for (int i = 0; i < steps; ++i) {
       UndoStep s(g, QStringLiteral("Person"));
       g.CurrentPerson = makePerson(100 + g.PersonCount(), i * 500, 700, QStringLiteral("Neu%1").arg(i));
-      g.PersonÜbertragen(g.PersonCount() + 1);
+      g.PersonUebertragen(g.PersonCount() + 1);
       g.Modified = true;
     }
     commands.recovery()->waitForWriting();

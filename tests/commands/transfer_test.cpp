@@ -170,7 +170,7 @@ class TransferTest : public QObject {
     for (const Case& c : cases) {
       ScriptedPrompts prompts;
       Genogram g(&prompts);
-      QVERIFY2(DatenÜbernehmen(g, writeTransfer(c.file)), c.name);
+      QVERIFY2(DatenUebernehmen(g, writeTransfer(c.file)), c.name);
       c.check(g);
       if (QTest::currentTestFailed()) QFAIL(c.name);
       QVERIFY2(prompts.asked.isEmpty(), c.name);
@@ -181,7 +181,7 @@ class TransferTest : public QObject {
     QByteArray file = "PERSON=V;m\nPERSON=M;w\n";
     for (int i = 3; i <= 120; ++i) file += "PERSON=K;m;N" + QByteArray::number(i) + "\n";
     Genogram g;
-    QVERIFY(DatenÜbernehmen(g, writeTransfer(file)));
+    QVERIFY(DatenUebernehmen(g, writeTransfer(file)));
     QCOMPARE(g.PersonCount(), 120);
     for (int i = 1; i <= 120; ++i) QCOMPARE(person(g, i).Id, i);
     QCOMPARE(g.store.NextPersonId.toLong(), 121);
@@ -193,7 +193,7 @@ class TransferTest : public QObject {
       Genogram target;
       target.CurrentPerson = makePerson(1, 0, 0, "Müller", "Hans");
       target.CurrentPerson.Born = Variant::string("12.03.1950");
-      target.PersonÜbertragen(1);
+      target.PersonUebertragen(1);
       QVERIFY(DateiSpeichern(target, dir + "/akte.kns"));
     }
     const QByteArray head = "PFAD=" + dir.toUtf8() + "\nDATEINAME=akte.kns\nDATEIÜBERNAHME=";
@@ -204,7 +204,7 @@ class TransferTest : public QObject {
     {
       Genogram g;
       RecordingHost host;
-      QVERIFY(DatenÜbernehmen(g, writeTransfer(head + "2" + persons), &host));
+      QVERIFY(DatenUebernehmen(g, writeTransfer(head + "2" + persons), &host));
       QCOMPARE(host.shown, 1);
       QCOMPARE(host.entries, (QStringList{"Müller, Hans (m), geb. 12.03.1950", "Müller, Eva (w)", "---, --- "}));
       QCOMPARE(host.preselected, (QVector<bool>{false, true, true}));
@@ -228,14 +228,14 @@ class TransferTest : public QObject {
       Genogram g;
       RecordingHost host;
       host.cancel = true;
-      QVERIFY(DatenÜbernehmen(g, writeTransfer(head + "2" + persons), &host));
+      QVERIFY(DatenUebernehmen(g, writeTransfer(head + "2" + persons), &host));
       QCOMPARE(g.PersonCount(), 1);
     }
     // Mode 1: all of them, without asking.
     {
       Genogram g;
       RecordingHost host;
-      QVERIFY(DatenÜbernehmen(g, writeTransfer(head + "1" + persons), &host));
+      QVERIFY(DatenUebernehmen(g, writeTransfer(head + "1" + persons), &host));
       QCOMPARE(host.shown, 0);
       QCOMPARE(g.PersonCount(), 4);
     }
@@ -243,7 +243,7 @@ class TransferTest : public QObject {
     {
       Genogram g;
       RecordingHost host;
-      QVERIFY(DatenÜbernehmen(
+      QVERIFY(DatenUebernehmen(
           g, writeTransfer("PFAD=" + dir.toUtf8() + "\nDATEINAME=fehlt.kns\nDATEIÜBERNAHME=2" + persons), &host));
       QCOMPARE(host.shown, 0);
       QCOMPARE(g.PersonCount(), 3);
@@ -258,7 +258,7 @@ class TransferTest : public QObject {
     for (const QString& path : {tempFolder() + "/missing.txt", tempFolder(), QString()}) {
       ScriptedPrompts prompts;
       Genogram g(&prompts);
-      QVERIFY(!DatenÜbernehmen(g, path));
+      QVERIFY(!DatenUebernehmen(g, path));
       QCOMPARE(prompts.asked.size(), 1);
       QCOMPARE(prompts.asked[0].text, QStringLiteral("Ungültiger Dateiname oder Datei nicht gefunden."));
       QVERIFY(prompts.asked[0].caption.isEmpty());
@@ -272,7 +272,7 @@ class TransferTest : public QObject {
     for (const QByteArray& file : {junk, longValue, manyFields, QByteArray(), QByteArray("DATEIÜBERNAHME=99999999999\n")}) {
       ScriptedPrompts prompts;
       Genogram g(&prompts);
-      QVERIFY(DatenÜbernehmen(g, writeTransfer(file)));
+      QVERIFY(DatenUebernehmen(g, writeTransfer(file)));
       QVERIFY(g.PersonCount() >= 2);
       QCOMPARE(g.PartnershipCount(), 1);
       QVERIFY(prompts.asked.isEmpty());
@@ -284,7 +284,7 @@ class TransferTest : public QObject {
     for (int i = 0; i < kMaxRecords + 5; ++i) file += "PERSON=U;m\n";
     ScriptedPrompts prompts;
     Genogram g(&prompts);
-    QVERIFY(DatenÜbernehmen(g, writeTransfer(file)));
+    QVERIFY(DatenUebernehmen(g, writeTransfer(file)));
     QCOMPARE(g.PersonCount(), kMaxRecords);
     QCOMPARE(prompts.asked.size(), 1);
   }

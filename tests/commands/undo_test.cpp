@@ -40,9 +40,9 @@ class RandomEditor {
         g_.CurrentPerson = g_.store.persons.at(slot);
         g_.CurrentPerson.X += pick(2000) - 1000;
         g_.CurrentPerson.Y += pick(2000) - 1000;
-        g_.PersonÜbertragen(slot);
-        e_.BeziehungenNachführen(g_.CurrentPerson);
-        e_.ElternschaftenNachführen(g_.CurrentPerson);
+        g_.PersonUebertragen(slot);
+        e_.BeziehungenNachfuehren(g_.CurrentPerson);
+        e_.ElternschaftenNachfuehren(g_.CurrentPerson);
         g_.Modified = true;
         break;
       }
@@ -50,7 +50,7 @@ class RandomEditor {
         if (!persons) break;
         e_.sel.FocusKind = QStringLiteral("Person");
         e_.sel.FocusNumber = qint16(1 + pick(persons));
-        e_.BLöschen_Click();
+        e_.BLoeschen_Click();
         break;
       }
       case 3: {  // a new person
@@ -81,7 +81,7 @@ class RandomEditor {
         e_.sel.FocusKind = QStringLiteral("Beziehung");
         e_.sel.FocusNumber = qint16(1 + pick(g_.PartnershipCount()));
         g_.CurrentPartnership = g_.store.partnerships.at(e_.sel.FocusNumber);
-        e_.BBLöschen_Click();
+        e_.BBLoeschen_Click();
         break;
       }
       case 7: {  // a comment and a free line
@@ -92,10 +92,10 @@ class RandomEditor {
         g_.CurrentComment.Y = Variant::real(pick(9000));
         g_.CurrentComment.Text = QStringLiteral("Notiz äöü €");
         g_.CurrentComment.Font = g_.layout.TitleFont;
-        g_.TextÜbertragen(g_.CommentCount() + 1);
+        g_.TextUebertragen(g_.CommentCount() + 1);
         g_.CurrentLine = LineRecord{};
         g_.CurrentLine.Points = {QPoint(pick(500), pick(500)), QPoint(pick(900), pick(900))};
-        g_.LinieÜbertragen(g_.LineCount() + 1);
+        g_.LinieUebertragen(g_.LineCount() + 1);
         break;
       }
       case 8: {  // remove a comment or line the way their dialogs do
@@ -273,7 +273,7 @@ class UndoTest : public QObject {
       QVERIFY(g.Modified);
     }
     // Opening a document starts without history.
-    QVERIFY(DateiÖffnen(g, path));
+    QVERIFY(DateiOeffnen(g, path));
     QVERIFY(!g.history.canUndo() && !g.history.canRedo());
     QCOMPARE(g.PersonCount(), 2);
     startNewDocument(g);
@@ -308,7 +308,7 @@ class UndoTest : public QObject {
       UndoStep del(g);
       e.sel.FocusKind = QStringLiteral("Person");
       e.sel.FocusNumber = 3;
-      e.BLöschen_Click();
+      e.BLoeschen_Click();
     }
     // The last person (dimmed) moved into slot 3; the deleted one comes back
     // there, shown, and the other goes back to slot 4 with its mark.

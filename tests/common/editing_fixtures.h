@@ -25,12 +25,12 @@ class ScriptedEditingHost : public EditingHost {
   void showPartnershipDialog(Editing& e, const PartnershipDialogTexts& t, bool del) override {
     lastPartnership = t;
     calls << QStringLiteral("partnership|%1").arg(del);
-    run(onPartnership, e, [&] { e.FokusLöschen(); });
+    run(onPartnership, e, [&] { e.FokusLoeschen(); });
   }
   void showParenthoodDialog(Editing& e, const ParenthoodDialogTexts& t, bool del) override {
     lastParenthood = t;
     calls << QStringLiteral("parenthood|%1").arg(del);
-    run(onParenthood, e, [&] { e.FokusLöschen(); });
+    run(onParenthood, e, [&] { e.FokusLoeschen(); });
   }
   void showCommentDialog(Editing& e, bool del) override {
     calls << QStringLiteral("comment|%1").arg(del);
@@ -61,7 +61,7 @@ class ScriptedEditingHost : public EditingHost {
 inline PersonRecord addPerson(Editing& e, double x, double y, quint8 symbol = 1,
                               const QString& surname = {}, const QString& firstName = {}) {
   e.sel.PressPoint = QPointF(x, y);
-  e.PersonDialogÖffnen(0, PersonRecord{}, symbol);
+  e.PersonDialogOeffnen(0, PersonRecord{}, symbol);
   PersonRecord& p = e.g.store.persons.edit(e.g.PersonCount());
   p.Surname = surname;
   p.FirstName = firstName;

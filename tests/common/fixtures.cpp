@@ -23,7 +23,7 @@ void buildSmallFamily(Genogram& g) {
     g.CurrentPerson = makePerson(g.store.NextPersonId.toLong(), x, y, s, f);
     g.CurrentPerson.Symbol = symbol;
     g.store.NextPersonId = Variant::longValue(g.CurrentPerson.Id + 1);
-    g.PersonÜbertragen(g.PersonCount() + 1);
+    g.PersonUebertragen(g.PersonCount() + 1);
     return g.CurrentPerson;
   };
   const PersonRecord father = addPerson(-1200, 1500, QStringLiteral("Müller"), QStringLiteral("Hans"), 1);
@@ -31,13 +31,13 @@ void buildSmallFamily(Genogram& g) {
   BeziehungVorbelegen(g, g.CurrentPartnership, father, mother);
   g.CurrentPartnership.Kind = Variant::string(QStringLiteral("E"));
   g.CurrentPartnership.MarriageDate = QStringLiteral("12.05.1970");
-  g.BeziehungÜbertragen(g.PartnershipCount() + 1);
+  g.BeziehungUebertragen(g.PartnershipCount() + 1);
   const PartnershipRecord couple = g.CurrentPartnership;
   for (int i = 0; i < 2; ++i) {
     const PersonRecord child = addPerson(-600 + 1200 * i, 3600, QStringLiteral("Müller"),
                                          i ? QStringLiteral("Eva") : QStringLiteral("Paul"), quint8(1 + i));
     ElternschaftVorbelegen(g, g.CurrentParenthood, couple, child);
-    g.KinderÜbertragen(g.ParenthoodCount() + 1);
+    g.KinderUebertragen(g.ParenthoodCount() + 1);
   }
   g.store.partnerships.edit(1).ChildCounts = Variant::string(childCountsText(2, 0));
   g.CurrentComment = CommentRecord{};
@@ -48,10 +48,10 @@ void buildSmallFamily(Genogram& g) {
   g.CurrentComment.Text = QStringLiteral("Umzug 1985\r\nnach Köln");
   g.CurrentComment.Font = g.layout.TitleFont;
   g.CurrentComment.Font.Size = g.layout.TitleFont.Size * 3 / 5;
-  g.TextÜbertragen(g.CommentCount() + 1);
+  g.TextUebertragen(g.CommentCount() + 1);
   g.CurrentLine = LineRecord{};
   g.CurrentLine.Points = {QPoint(-1800, 1000), QPoint(1800, 1000), QPoint(1800, 4200)};
-  g.LinieÜbertragen(g.LineCount() + 1);
+  g.LinieUebertragen(g.LineCount() + 1);
 }
 
 QString tempFolder() {

@@ -214,7 +214,7 @@ class ObjectDialogsTest : public QObject {
     g.CurrentComment.Text = QStringLiteral("Zeile 1\r\nZeile 2");
     g.CurrentComment.Font = g.layout.TitleFont;
     g.CurrentComment.RightAligned = Variant::integer(1);
-    g.TextÜbertragen(1);
+    g.TextUebertragen(1);
     e.sel.FocusKind = QStringLiteral("Text");
     e.sel.FocusNumber = 1;
     frmText d(e, true);
@@ -251,7 +251,7 @@ class ObjectDialogsTest : public QObject {
     g.CurrentLine.Points = {QPoint(0, 0), QPoint(100, 0)};
     g.CurrentLine.DashStyle = 2;
     g.CurrentLine.LineWidth = 4;
-    g.LinieÜbertragen(1);
+    g.LinieUebertragen(1);
     e.sel.FocusKind = QStringLiteral("Linie");
     e.sel.FocusNumber = 1;
     {

@@ -43,10 +43,10 @@ class PasswordDialogTest : public QObject {
     QCOMPARE(t.d->lblPasswort->text(), QStringLiteral("Passwort:"));
     QCOMPARE(t.d->txtPasswort->echoMode(), QLineEdit::Password);
     QVERIFY(!t.d->txtNeu->isVisible());
-    QVERIFY(!t.d->txtBestätigen->isVisible());
+    QVERIFY(!t.d->txtBestaetigen->isVisible());
     QCOMPARE(t.d->cmdOK->text(), QStringLiteral("OK"));
     QCOMPARE(t.d->cmdAbbrechen->text(), QStringLiteral("Abbrechen"));
-    QCOMPARE(t.d->cmdÄndern->text(), QStringLiteral("Ändern..."));
+    QCOMPARE(t.d->cmdAendern->text(), QStringLiteral("Ändern..."));
   }
 
   void rightAndWrongPassword() {
@@ -73,14 +73,14 @@ class PasswordDialogTest : public QObject {
 
   void changeMode() {
     Dialog t(QStringLiteral("alt"));
-    t.click(t.d->cmdÄndern);
+    t.click(t.d->cmdAendern);
     QVERIFY(t.d->changeMode());
     QVERIFY(t.d->txtNeu->isVisible());
-    QVERIFY(t.d->txtBestätigen->isVisible());
+    QVERIFY(t.d->txtBestaetigen->isVisible());
     QCOMPARE(t.d->lblPasswort->text(), QStringLiteral("Altes Passwort:"));
     QCOMPARE(t.d->lblNeu->text(), QStringLiteral("Neues Passwort:"));
-    QCOMPARE(t.d->lblBestätigen->text(), QStringLiteral("Bestätigen:"));
-    QVERIFY(!t.d->cmdÄndern->isEnabled());
+    QCOMPARE(t.d->lblBestaetigen->text(), QStringLiteral("Bestätigen:"));
+    QVERIFY(!t.d->cmdAendern->isEnabled());
 
     // Cancel leaves change mode only.
     t.click(t.d->cmdAbbrechen);
@@ -88,24 +88,24 @@ class PasswordDialogTest : public QObject {
     QVERIFY(!t.d->changeMode());
     QVERIFY(!t.d->txtNeu->isVisible());
     QCOMPARE(t.d->lblPasswort->text(), QStringLiteral("Passwort:"));
-    QVERIFY(t.d->cmdÄndern->isEnabled());
+    QVERIFY(t.d->cmdAendern->isEnabled());
 
     // The new fields start empty again.
-    t.click(t.d->cmdÄndern);
+    t.click(t.d->cmdAendern);
     QVERIFY(t.d->txtNeu->text().isEmpty());
     t.type(t.d->txtPasswort, QStringLiteral("alt"));
     t.type(t.d->txtNeu, QStringLiteral("neu"));
-    t.type(t.d->txtBestätigen, QStringLiteral("neU"));
+    t.type(t.d->txtBestaetigen, QStringLiteral("neU"));
     t.click(t.d->cmdOK);
     QCOMPARE(t.prompts.asked.last().text, QStringLiteral("Das neue Passwort ist nicht eindeutig."));
     QVERIFY(t.d->isVisible());
-    QVERIFY(PasswortGültig(t.settings, QStringLiteral("alt")));
+    QVERIFY(PasswortGueltig(t.settings, QStringLiteral("alt")));
 
-    t.type(t.d->txtBestätigen, QStringLiteral("neu"));
+    t.type(t.d->txtBestaetigen, QStringLiteral("neu"));
     t.click(t.d->cmdOK);
     QVERIFY(!t.d->isVisible());
-    QVERIFY(PasswortGültig(t.settings, QStringLiteral("neu")));
-    QVERIFY(!PasswortGültig(t.settings, QStringLiteral("alt")));
+    QVERIFY(PasswortGueltig(t.settings, QStringLiteral("neu")));
+    QVERIFY(!PasswortGueltig(t.settings, QStringLiteral("alt")));
     QVERIFY(isPasswordHash(t.settings.value(QStringLiteral("Passwort"), QStringLiteral("Passwort"))));
   }
 
@@ -114,11 +114,11 @@ class PasswordDialogTest : public QObject {
     t.d->startInChangeMode();
     t.type(t.d->txtPasswort, QStringLiteral("falsch"));
     t.type(t.d->txtNeu, QStringLiteral("neu"));
-    t.type(t.d->txtBestätigen, QStringLiteral("neu"));
+    t.type(t.d->txtBestaetigen, QStringLiteral("neu"));
     t.click(t.d->cmdOK);
     QCOMPARE(t.prompts.asked.last().text, QStringLiteral("Ungültiges Passwort."));
     QVERIFY(t.d->isVisible());
-    QVERIFY(PasswortGültig(t.settings, QStringLiteral("alt")));
+    QVERIFY(PasswortGueltig(t.settings, QStringLiteral("alt")));
   }
 
   void emptyNewPasswordRemovesProtection() {
@@ -128,7 +128,7 @@ class PasswordDialogTest : public QObject {
     t.click(t.d->cmdOK);
     QVERIFY(!t.d->isVisible());
     QVERIFY(!hasPassword(t.settings));
-    QVERIFY(PasswortGültig(t.settings, QString()));
+    QVERIFY(PasswortGueltig(t.settings, QString()));
   }
 
   void englishTexts() {
@@ -136,12 +136,12 @@ class PasswordDialogTest : public QObject {
     Dialog t(QStringLiteral("geheim"));
     QCOMPARE(t.d->windowTitle(), QStringLiteral("Password"));
     QCOMPARE(t.d->cmdAbbrechen->text(), QStringLiteral("Cancel"));
-    QCOMPARE(t.d->cmdÄndern->text(), QStringLiteral("Change..."));
+    QCOMPARE(t.d->cmdAendern->text(), QStringLiteral("Change..."));
     QCOMPARE(t.d->lblPasswort->text(), QStringLiteral("Password:"));
     t.click(t.d->cmdOK);
     QCOMPARE(t.prompts.asked.last().text, QStringLiteral("Invalid Password"));
     QCOMPARE(t.prompts.asked.last().caption, QStringLiteral("Attention:"));
-    t.click(t.d->cmdÄndern);
+    t.click(t.d->cmdAendern);
     QCOMPARE(t.d->lblPasswort->text(), QStringLiteral("Old Password:"));
     t.type(t.d->txtPasswort, QStringLiteral("geheim"));
     t.type(t.d->txtNeu, QStringLiteral("a"));

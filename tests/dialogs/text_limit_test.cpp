@@ -65,7 +65,7 @@ class TextLimitTest : public QObject {
     g.CurrentComment.Y = Variant::real(0);
     g.CurrentComment.Text = QStringLiteral("a\r\nb");
     g.CurrentComment.Font = g.layout.TitleFont;
-    g.TextÜbertragen(1);
+    g.TextUebertragen(1);
     e.sel.FocusKind = QStringLiteral("Text");
     e.sel.FocusNumber = 1;
     frmText d(e, true);

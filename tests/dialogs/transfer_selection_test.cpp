@@ -20,22 +20,22 @@ class TransferSelectionTest : public QObject {
   void windowKeepsOrDropsTheSelection() {
     const QStringList entries{"Müller, Hans (m), geb. 12.03.1950", "Müller, Eva (w)", "---, --- "};
     for (const char* button : {"ok", "cancel", "escape"}) {
-      frmPersonenÜbernehmen d(entries, {false, true, true});
+      frmPersonenUebernehmen d(entries, {false, true, true});
       d.show();
       QCOMPARE(d.windowTitle(), QStringLiteral("Personen übernehmen"));
       QCOMPARE(d.lblFrage->text(), QStringLiteral("Welche Personen möchten Sie neu in das Genogramm übernehmen?"));
-      QCOMPARE(d.cmdPersonenÜbertragen->text(), QStringLiteral("Personen übernehmen"));
+      QCOMPARE(d.cmdPersonenUebertragen->text(), QStringLiteral("Personen übernehmen"));
       QCOMPARE(d.cmdAbbrechen->text(), QStringLiteral("Abbrechen"));
-      QCOMPARE(d.lstPersonenAuswählen->count(), 3);
-      QCOMPARE(d.lstPersonenAuswählen->item(0)->text(), entries[0]);
+      QCOMPARE(d.lstPersonenAuswaehlen->count(), 3);
+      QCOMPARE(d.lstPersonenAuswaehlen->item(0)->text(), entries[0]);
       QCOMPARE(d.selection(), (QVector<bool>{false, true, true}));
       // A click toggles an entry of the multiple selection.
-      QListWidget* list = d.lstPersonenAuswählen;
+      QListWidget* list = d.lstPersonenAuswaehlen;
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
       QCOMPARE(d.selection(), (QVector<bool>{true, true, false}));
       if (QByteArray(button) == "ok") {
-        QTest::mouseClick(d.cmdPersonenÜbertragen, Qt::LeftButton);
+        QTest::mouseClick(d.cmdPersonenUebertragen, Qt::LeftButton);
         QCOMPARE(d.selection(), (QVector<bool>{true, true, false}));
       } else if (QByteArray(button) == "cancel") {
         QTest::mouseClick(d.cmdAbbrechen, Qt::LeftButton);
@@ -53,7 +53,7 @@ class TransferSelectionTest : public QObject {
     {
       Genogram target;
       target.CurrentPerson = makePerson(1, 0, 0, "Müller", "Hans");
-      target.PersonÜbertragen(1);
+      target.PersonUebertragen(1);
       QVERIFY(DateiSpeichern(target, dir + "/akte.kns"));
     }
     QFile f(dir + "/transfer.txt");
@@ -72,7 +72,7 @@ class TransferSelectionTest : public QObject {
     });
     Genogram g;
     TransferSelectionHost host(nullptr);
-    QVERIFY(DatenÜbernehmen(g, dir + "/transfer.txt", &host));
+    QVERIFY(DatenUebernehmen(g, dir + "/transfer.txt", &host));
     QCOMPARE(shown, (QStringList{"Müller, Hans (m) [ ]", "Müller, Eva (w) [x]"}));
     QCOMPARE(g.PersonCount(), 2);
     QCOMPARE(g.store.persons.at(2).FirstName, QStringLiteral("Eva"));

@@ -56,7 +56,7 @@ class EditingTest : public QObject {
     e.sel.FocusNumber = qint16(e.personSlotById(p.Id));
     e.markers.PersonSymbol.visible = true;
     g.Modified = false;
-    e.BLöschen_Click();
+    e.BLoeschen_Click();
 
     QCOMPARE(g.PersonCount(), 8);
     QCOMPARE(e.personSlotById(p.Id), 0);
@@ -91,7 +91,7 @@ class EditingTest : public QObject {
     g.CentralPerson = qint16(central);
     e.sel.FocusKind = QStringLiteral("Person");
     e.sel.FocusNumber = qint16(deleted);
-    e.BLöschen_Click();
+    e.BLoeschen_Click();
     QCOMPARE(int(g.CentralPerson), expected);
     if (expected) QCOMPARE(g.store.persons.at(expected).Id, centralId);
   }
@@ -226,7 +226,7 @@ class EditingTest : public QObject {
 
     // Deleting the twin record clears the marks.
     e.sel.FocusNumber = qint16(e.partnershipSlotById(g.store.partnerships.at(3).Id.toLong()));
-    e.BBLöschen_Click();
+    e.BBLoeschen_Click();
     QCOMPARE(kinds(g), QStringList({"L ", "P ", "L "}));
   }
 
@@ -240,13 +240,13 @@ class EditingTest : public QObject {
     g.store.partnerships.edit(1).ChildCounts = Variant::string(QStringLiteral("002#004"));
     e.sel.FocusKind = QStringLiteral("Elternschaft");
     e.sel.FocusNumber = 1;
-    e.BELöschen_Click();
+    e.BELoeschen_Click();
     QCOMPARE(g.ParenthoodCount(), 1);
     QCOMPARE(countsFirst(g.store.partnerships.at(1)), 1);
     QCOMPARE(countsHinted(g.store.partnerships.at(1)), 4);
     // Deleting the partnership takes the remaining child line.
     e.sel.FocusNumber = 1;
-    e.BBLöschen_Click();
+    e.BBLoeschen_Click();
     QCOMPARE(g.ParenthoodCount(), 0);
     QCOMPARE(g.PartnershipCount(), 0);
     QCOMPARE(g.PersonCount(), 4);
@@ -370,7 +370,7 @@ class EditingTest : public QObject {
     e.sel.FocusKind = focus;
     e.sel.FocusNumber = 1;
     prompts.answers = {PromptAnswer::No};
-    e.MBPersonLöschen_Click();
+    e.MBPersonLoeschen_Click();
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked[0].text, question);
     QCOMPARE(prompts.asked[0].caption, QStringLiteral("Kinscribe"));
@@ -379,7 +379,7 @@ class EditingTest : public QObject {
     QCOMPARE(g.PersonCount(), 4);
     QVERIFY(!g.Modified);
     prompts.answers = {PromptAnswer::Yes};
-    e.MBPersonLöschen_Click();
+    e.MBPersonLoeschen_Click();
     QCOMPARE(host.repaints, 2);
     QTEST(g.PersonCount(), "persons");
     QTEST(g.PartnershipCount(), "partnerships");
@@ -397,7 +397,7 @@ class EditingTest : public QObject {
     Editing e(g);
     for (const char* kind : {"Kein", "Knoten", "Auswahl", "NeueLinie"}) {
       e.sel.FocusKind = QString::fromLatin1(kind);
-      e.MBPersonLöschen_Click();
+      e.MBPersonLoeschen_Click();
     }
     QVERIFY(prompts.asked.isEmpty());
     QCOMPARE(g.PersonCount(), 4);
@@ -418,7 +418,7 @@ class EditingTest : public QObject {
     for (const auto& pts : lines) {
       g.CurrentLine = LineRecord{};
       g.CurrentLine.Points = pts;
-      g.LinieÜbertragen(g.LineCount() + 1);
+      g.LinieUebertragen(g.LineCount() + 1);
     }
     const PersonRecord in = addPerson(e, 500, 500), out = addPerson(e, 1000, 500);
     const PersonRecord in2 = addPerson(e, 700, 700, 2);
@@ -430,7 +430,7 @@ class EditingTest : public QObject {
       g.CurrentComment.Y = Variant::real(y);
       g.CurrentComment.Text = QStringLiteral("x");
       g.CurrentComment.Font = g.layout.TitleFont;
-      g.TextÜbertragen(g.CommentCount() + 1);
+      g.TextUebertragen(g.CommentCount() + 1);
       g.store.comments.edit(g.CommentCount()).Width = Variant::single(float(w));
       g.store.comments.edit(g.CommentCount()).Height = Variant::single(float(h));
     };
@@ -439,7 +439,7 @@ class EditingTest : public QObject {
     e.sel.FocusKind = QStringLiteral("Auswahl2");
     e.markers.PersonSymbol = {true, QRectF(0, 0, 1000, 1000), false, false, true};
     prompts.answers = {PromptAnswer::Yes};
-    e.MBPersonLöschen_Click();
+    e.MBPersonLoeschen_Click();
     QCOMPARE(prompts.asked[0].text,
              QStringLiteral("Sind Sie sicher, daß Sie die ausgewählte Objekte löschen möchten?"));
     QCOMPARE(g.LineCount(), 2);
@@ -498,7 +498,7 @@ class EditingTest : public QObject {
       if (p.X > rect.left() && p.X < rect.right() && p.Y > rect.top() && p.Y < rect.bottom()) {
         one.sel.FocusKind = QStringLiteral("Person");
         one.sel.FocusNumber = qint16(i);
-        one.BLöschen_Click();
+        one.BLoeschen_Click();
         ++inside;
       }
     }
@@ -528,7 +528,7 @@ class EditingTest : public QObject {
       ed.g.CurrentPerson.Surname = QStringLiteral("Neu");
       ed.BOK_Click();
     };
-    e.PersonDialogÖffnen(0, PersonRecord{});
+    e.PersonDialogOeffnen(0, PersonRecord{});
     QCOMPARE(host.calls, QStringList({"person|0"}));
     QCOMPARE(g.PersonCount(), 1);
     QCOMPARE(g.store.persons.at(1).X, 150.0);
@@ -537,12 +537,12 @@ class EditingTest : public QObject {
     QCOMPARE(e.sel.FocusNumber, qint16(1));
     // Cancelled: nothing stored, the Id is spent.
     e.sel.PressPoint = QPointF(0, 0);
-    e.PersonDialogÖffnen(0, PersonRecord{});
+    e.PersonDialogOeffnen(0, PersonRecord{});
     QCOMPARE(g.PersonCount(), 1);
     QCOMPARE(g.store.NextPersonId.toLong(), 3);
     // A symbol stores at once without grid rounding.
     e.sel.PressPoint = QPointF(220, -80);
-    e.PersonDialogÖffnen(0, PersonRecord{}, 2);
+    e.PersonDialogOeffnen(0, PersonRecord{}, 2);
     QCOMPARE(g.PersonCount(), 2);
     QCOMPARE(g.store.persons.at(2).X, 220.0);
     QCOMPARE(g.store.persons.at(2).Symbol, quint8(2));

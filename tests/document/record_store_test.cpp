@@ -25,7 +25,7 @@ class RecordStoreTest : public QObject {
     Genogram g;
     for (int i = 1; i <= 3; ++i) {
       g.CurrentPerson = makePerson(i * 10, i, i);
-      QVERIFY(g.PersonÜbertragen(i));
+      QVERIFY(g.PersonUebertragen(i));
     }
     g.store.persons.remove(2);
     QCOMPARE(g.PersonCount(), 2);
@@ -39,37 +39,37 @@ class RecordStoreTest : public QObject {
   void commitReplacesSlot() {
     Genogram g;
     g.CurrentPerson = makePerson(1, 0, 0);
-    QVERIFY(g.PersonÜbertragen(1));
+    QVERIFY(g.PersonUebertragen(1));
     for (int i = 0; i < 10; ++i) {
       g.CurrentPerson.X = i;
-      QVERIFY(g.PersonÜbertragen(1));
+      QVERIFY(g.PersonUebertragen(1));
     }
     QCOMPARE(g.PersonCount(), 1);
     QCOMPARE(g.store.persons.at(1).X, 9.0);
-    QVERIFY(!g.PersonÜbertragen(3));  // no gaps
+    QVERIFY(!g.PersonUebertragen(3));  // no gaps
   }
 
   void fullKindIsRefusedWithMessage() {
     ScriptedPrompts prompts;
     Genogram g(&prompts);
     g.CurrentLine.Points = {QPoint(0, 0)};
-    for (int i = 1; i <= kMaxRecords; ++i) QVERIFY(g.LinieÜbertragen(i));
+    for (int i = 1; i <= kMaxRecords; ++i) QVERIFY(g.LinieUebertragen(i));
     QVERIFY(prompts.asked.isEmpty());
-    QVERIFY(!g.LinieÜbertragen(kMaxRecords + 1));
+    QVERIFY(!g.LinieUebertragen(kMaxRecords + 1));
     QCOMPARE(g.LineCount(), kMaxRecords);
     QCOMPARE(prompts.asked.size(), 1);
     QVERIFY(prompts.asked[0].text.contains(QStringLiteral("32000")));
     QCOMPARE(prompts.asked[0].icon, PromptIcon::Error);
     QCOMPARE(prompts.asked[0].caption, QStringLiteral("Achtung:"));
     // Changing an existing record of a full kind still works.
-    QVERIFY(g.LinieÜbertragen(kMaxRecords));
+    QVERIFY(g.LinieUebertragen(kMaxRecords));
   }
 
   void emptyCommentMeasuresZero() {
     Genogram g;
     g.CurrentComment.Text.clear();
     g.CurrentComment.Font = g.layout.TitleFont;
-    QVERIFY(g.TextÜbertragen(1));
+    QVERIFY(g.TextUebertragen(1));
     QCOMPARE(g.store.comments.at(1).Width.toDouble(), 0.0);
     QCOMPARE(g.store.comments.at(1).Height.toDouble(), 0.0);
     QCOMPARE(g.store.comments.at(1).Width.tag(), Variant::Single);
@@ -79,17 +79,17 @@ class RecordStoreTest : public QObject {
     Genogram g;
     g.CurrentComment.Font = g.layout.TitleFont;
     g.CurrentComment.Text = QStringLiteral("kurz");
-    g.TextÜbertragen(1);
+    g.TextUebertragen(1);
     const double oneLine = g.store.comments.at(1).Height.toDouble();
     const double shortWidth = g.store.comments.at(1).Width.toDouble();
     g.CurrentComment.Text = QStringLiteral("kurz\r\nein viel längerer Text\r\n");
-    g.TextÜbertragen(1);
+    g.TextUebertragen(1);
     QVERIFY(oneLine > 0);
     QCOMPARE(g.store.comments.at(1).Height.toDouble(), 2 * oneLine);
     // Document units: at twice the view factor the font is drawn twice as
     // large, and the measured size in the drawing stays about the same.
     g.ViewFactor = 3;
-    g.TextÜbertragen(1);
+    g.TextUebertragen(1);
     QVERIFY(qAbs(g.store.comments.at(1).Height.toDouble() - 2 * oneLine) < 0.1 * oneLine);
     QVERIFY(g.store.comments.at(1).Width.toDouble() > 2 * shortWidth);
   }

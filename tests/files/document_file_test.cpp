@@ -59,7 +59,7 @@ class DocumentFileTest : public QObject {
   void writtenHeader() {
     Genogram g;
     g.CurrentPerson = makePerson(1, 0, 0);
-    g.PersonÜbertragen(1);
+    g.PersonUebertragen(1);
     const QByteArray bytes = serializeDocument(g);
     QVERIFY(bytes.startsWith(hex("0800 0900") + "Kinscribe" + hex("0800 0C00") + "Version 2.10" +
                              hex("0100 0000 0000 0000 0000")));
@@ -194,7 +194,7 @@ class DocumentFileTest : public QObject {
     Genogram g(&prompts);
     const QString path = tempFolder() + "/alt.kns";
     writeFile(path, writeOlderDocument(source, 150));
-    QVERIFY(DateiÖffnen(g, path));
+    QVERIFY(DateiOeffnen(g, path));
     QCOMPARE(g.store.parenthoods.at(1).ParentX1.toDouble(), -1200.0);
     QCOMPARE(g.versionRead, 150);
     QCOMPARE(g.caption, Genogram::pathCaption(path));
@@ -241,7 +241,7 @@ class DocumentFileTest : public QObject {
     const QByteArray before = serializeDocument(g);
     const QString path = tempFolder() + "/x.kns";
     writeFile(path, bytes);
-    QVERIFY(!DateiÖffnen(g, path));
+    QVERIFY(!DateiOeffnen(g, path));
     QCOMPARE(prompts.asked.size(), 1);
     QCOMPARE(prompts.asked[0].text, message);
     QCOMPARE(prompts.asked[0].caption, QStringLiteral("Achtung:"));
@@ -253,8 +253,8 @@ class DocumentFileTest : public QObject {
   void missingFile() {
     ScriptedPrompts prompts;
     Genogram g(&prompts);
-    QVERIFY(!DateiÖffnen(g, tempFolder() + "/fehlt.kns"));
-    QVERIFY(!DateiÖffnen(g, tempFolder()));
+    QVERIFY(!DateiOeffnen(g, tempFolder() + "/fehlt.kns"));
+    QVERIFY(!DateiOeffnen(g, tempFolder()));
     QCOMPARE(prompts.asked.size(), 2);
     QCOMPARE(prompts.asked[0].text, QStringLiteral("Ungültiger Dateiname oder Datei nicht gefunden."));
   }
@@ -286,7 +286,7 @@ class DocumentFileTest : public QObject {
     ScriptedPrompts prompts;
     Genogram g(&prompts);
     buildSmallFamily(g);
-    QVERIFY(!DateiÖffnen(g, path));
+    QVERIFY(!DateiOeffnen(g, path));
     QCOMPARE(prompts.asked.size(), 1);
     const QString text = prompts.asked[0].text;
     QCOMPARE(text, QStringLiteral("Einlesen hinter Dateiende.\nTexte einlesen\n\nFehler beim Öffnen "

@@ -14,20 +14,20 @@ inline void addExchangePerson(Genogram& g, const QString& first, const QString& 
   g.CurrentPerson.Born = Variant::string(born);
   g.CurrentPerson.Died = Variant::string(died);
   g.store.NextPersonId = Variant::longValue(g.CurrentPerson.Id + 1);
-  g.PersonÜbertragen(g.PersonCount() + 1);
+  g.PersonUebertragen(g.PersonCount() + 1);
 }
 
 inline PartnershipRecord& addExchangeCouple(Genogram& g, int slot1, int slot2, const char* kind) {
   BeziehungVorbelegen(g, g.CurrentPartnership, g.store.persons.at(slot1), g.store.persons.at(slot2));
   g.CurrentPartnership.Kind = Variant::string(QString::fromLatin1(kind));
-  g.BeziehungÜbertragen(g.PartnershipCount() + 1);
+  g.BeziehungUebertragen(g.PartnershipCount() + 1);
   return g.store.partnerships.edit(g.PartnershipCount());
 }
 
 inline void addExchangeChild(Genogram& g, int partnershipSlot, int childSlot) {
   ElternschaftVorbelegen(g, g.CurrentParenthood, g.store.partnerships.at(partnershipSlot),
                          g.store.persons.at(childSlot));
-  g.KinderÜbertragen(g.ParenthoodCount() + 1);
+  g.KinderUebertragen(g.ParenthoodCount() + 1);
 }
 
 inline void buildExchangeFamily(Genogram& g) {

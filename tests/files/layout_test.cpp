@@ -160,7 +160,7 @@ class LayoutTest : public QObject {
     const QByteArray v101 = writeOlderDocument(d, 101);
     const QString path = tempFolder() + "/alt.kns";
     writeFile(path, v101);
-    QVERIFY(DateiÖffnen(g, path));
+    QVERIFY(DateiOeffnen(g, path));
     QCOMPARE(g.layout.GridSize, 222.0);
     QCOMPARE(g.layout.PartnerLineBelow, kFalse);
     QCOMPARE(g.layout.CommentDisplay, quint8(3));

@@ -278,7 +278,7 @@ class GesturesTest : public QObject {
   void lineAndCommentMoves() {
     Rig r;
     r.g.CurrentLine.Points = {QPoint(0, 0), QPoint(1000, 0)};
-    r.g.LinieÜbertragen(1);
+    r.g.LinieUebertragen(1);
     r.drag(500, 10, 733, 210);  // no grid rounding for lines
     QCOMPARE(r.g.store.lines.at(1).Points, QVector<QPoint>({{233, 200}, {1233, 200}}));
     r.drag(733, 210, 733, 1210, kCtrlBit);
@@ -291,7 +291,7 @@ class GesturesTest : public QObject {
     r.g.CurrentComment.Y = Variant::real(3000);
     r.g.CurrentComment.Text = QStringLiteral("Notiz");
     r.g.CurrentComment.Font = r.g.layout.TitleFont;
-    r.g.TextÜbertragen(1);
+    r.g.TextUebertragen(1);
     r.drag(3010, 3010, 3540, 3010);
     QCOMPARE(r.g.store.comments.at(1).X.toDouble(), 3500.0);  // 3530 rounded
     r.drag(3510, 3010, 3510, 4010, kCtrlBit);
@@ -308,7 +308,7 @@ class GesturesTest : public QObject {
     addPerson(r.e, 285, 1500);  // box 0..570: touches the left edge
     addPerson(r.e, 295, 1000);  // box 10..580: inside by the margin of 285, not 300
     r.g.CurrentLine.Points = {QPoint(0, 1990), QPoint(990, 1990)};  // on the edges
-    r.g.LinieÜbertragen(1);
+    r.g.LinieUebertragen(1);
     // Open the rectangle from (10, 10), rounded to (0, 0), to (1000, 2000).
     r.c.Form_MouseDown(kLeftButton, 0, 10, 10);
     QCOMPARE(r.e.sel.FocusKind, QStringLiteral("Auswahl"));
@@ -340,7 +340,7 @@ class GesturesTest : public QObject {
     ScriptedPrompts prompts;
     prompts.answers = {PromptAnswer::Yes};
     r.g.setPrompts(&prompts);
-    r.e.MBPersonLöschen_Click();
+    r.e.MBPersonLoeschen_Click();
     QCOMPARE(r.g.PersonCount(), 1);
     QCOMPARE(r.g.store.persons.at(1).X, 1500.0);
     QCOMPARE(r.g.PartnershipCount(), 0);
@@ -441,7 +441,7 @@ class GesturesTest : public QObject {
     marry(r.e, a, b);
     addChild(r.e, addPerson(r.e, 1000, 2000), 1);
     r.g.CurrentLine.Points = {QPoint(-3000, 0), QPoint(-2000, 0)};
-    r.g.LinieÜbertragen(1);
+    r.g.LinieUebertragen(1);
     r.g.Title.Left = Variant::real(-500);
     r.g.Title.Top = Variant::real(-2000);
     r.g.Title.Width = Variant::single(1000);

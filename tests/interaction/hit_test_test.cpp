@@ -37,9 +37,9 @@ class HitTestTest : public QObject {
     QFETCH(double, y);
     Genogram g;
     g.CurrentLine.Points = {QPoint(0, 100), QPoint(1000, 100), QPoint(1000, 1100)};
-    g.LinieÜbertragen(1);
+    g.LinieUebertragen(1);
     g.CurrentLine.Points = {QPoint(500, 100)};  // a single point is never hit
-    g.LinieÜbertragen(2);
+    g.LinieUebertragen(2);
     QTEST(LinieFinden(g, x, y), "hit");
   }
 
@@ -51,7 +51,7 @@ class HitTestTest : public QObject {
     g.CurrentComment.Y = Variant::real(0);
     g.CurrentComment.Text = QStringLiteral("über der Person");
     g.CurrentComment.Font = g.layout.TitleFont;
-    g.TextÜbertragen(1);
+    g.TextUebertragen(1);
     g.store.comments.edit(1).Width = Variant::single(500);
     g.store.comments.edit(1).Height = Variant::single(300);
     CanvasGestures c(e);
@@ -73,7 +73,7 @@ class HitTestTest : public QObject {
       g.CurrentComment.Y = Variant::real(0);
       g.CurrentComment.Text = QStringLiteral("Kommentar %1").arg(i + 1);
       g.CurrentComment.Font = g.layout.TitleFont;
-      g.TextÜbertragen(i + 1);
+      g.TextUebertragen(i + 1);
       g.store.comments.edit(i + 1).Width = Variant::single(500);
       g.store.comments.edit(i + 1).Height = Variant::single(300);
     }
@@ -193,9 +193,9 @@ class HitTestTest : public QObject {
     QCOMPARE(e.markers.KnotenSymbol.point.x(), 1600.0);
     QVERIFY(qAbs(e.markers.KnotenSymbol.point.y() - 2000) < 1e-9);
     QVERIFY(e.commands.ZentralfigurPressed && e.commands.ZeigPressed);
-    e.FokusLöschen();
+    e.FokusLoeschen();
     QVERIFY(!e.markers.PersonSymbol.visible && !e.markers.KnotenSymbol.visible);
-    QVERIFY(!e.commands.Zentralfigur && !e.commands.ZeigPressed && !e.commands.MBPersonLöschen);
+    QVERIFY(!e.commands.Zentralfigur && !e.commands.ZeigPressed && !e.commands.MBPersonLoeschen);
     Q_UNUSED(p);
   }
 };

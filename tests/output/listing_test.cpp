@@ -38,7 +38,7 @@ struct ListingPage {
 
 void add(Genogram& g, PersonRecord p) {
   g.CurrentPerson = p;
-  g.PersonÜbertragen(g.PersonCount() + 1);
+  g.PersonUebertragen(g.PersonCount() + 1);
 }
 
 }  // namespace

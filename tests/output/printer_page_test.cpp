@@ -36,7 +36,7 @@ struct Page : RenderFixture {
     k.Font.Size = 10;
     k.Transparent = Variant::integer(transparent ? 1 : 0);
     g.CurrentComment = k;
-    g.TextÜbertragen(g.CommentCount() + 1);
+    g.TextUebertragen(g.CommentCount() + 1);
   }
 };
 

@@ -25,7 +25,7 @@ constexpr double kPw = 11909 / 1.8, kPh = 16834 / 1.8;
 void addPerson(Genogram& g, qint32 id, double x, double y, const QString& surname, bool dimmed = false) {
   g.CurrentPerson = makePerson(id, x, y, surname, QStringLiteral("Vorname"));
   g.CurrentPerson.Dimmed = Variant::integer(dimmed ? 1 : 0);
-  g.PersonÜbertragen(g.PersonCount() + 1);
+  g.PersonUebertragen(g.PersonCount() + 1);
 }
 
 // Persons on sheets 2, 4 and 6, a dimmed one on sheet 2, and a title.

@@ -139,7 +139,7 @@ class PartnershipRenderTest : public QObject {
       e.ParentX1 = Variant::real(900);
       e.ParentX2 = Variant::real(2100);
       f.g.CurrentParenthood = e;
-      f.g.KinderÜbertragen(f.g.ParenthoodCount() + 1);
+      f.g.KinderUebertragen(f.g.ParenthoodCount() + 1);
     }
     PartnershipRecord p = couple(-600, 3000, 600, 3000, "N1");
     RenderContext c = f.context();

@@ -69,7 +69,7 @@ class DateRulesTest : public QObject {
     QFETCH(QString, died);
     QFETCH(bool, past);
     setLanguage(Language::German);
-    QCOMPARE(NichtZurück(died, QDate(1985, 1, 1)), past);
+    QCOMPARE(NichtZurueck(died, QDate(1985, 1, 1)), past);
   }
 
   void age_data() {
@@ -115,8 +115,8 @@ class DateRulesTest : public QObject {
     // Month-and-year texts are told apart from dates that name the first day.
     for (const char* t : {"03.1950", "März 1950", "1950-03"}) QVERIFY2(isMonthYearText(QString::fromUtf8(t)), t);
     for (const char* t : {"01.03.1950", "1950", "um 1990", "1.3.50"}) QVERIFY2(!isMonthYearText(QString::fromUtf8(t)), t);
-    QVERIFY(NichtZurück(QStringLiteral("03.1950"), QDate(1950, 3, 1)));
-    QVERIFY(!NichtZurück(QStringLiteral("03.1950"), QDate(1950, 2, 28)));
+    QVERIFY(NichtZurueck(QStringLiteral("03.1950"), QDate(1950, 3, 1)));
+    QVERIFY(!NichtZurueck(QStringLiteral("03.1950"), QDate(1950, 2, 28)));
     QCOMPARE(referenceDate(QStringLiteral("01.01.1985"), QDate(2020, 1, 1)), QDate(1985, 1, 1));
     QCOMPARE(referenceDate(QStringLiteral("Datum"), QDate(2020, 1, 1)), QDate(2020, 1, 1));
     QCOMPARE(leadingNumber(QStringLiteral(" 1990?")), 1990.0);

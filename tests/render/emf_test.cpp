@@ -96,7 +96,7 @@ PersonRecord addPerson(Genogram& g, double x, double y, const QString& surname, 
   g.CurrentPerson = makePerson(g.store.NextPersonId.toLong(), x, y, surname, QStringLiteral("Eva"));
   g.CurrentPerson.Symbol = symbol;
   g.store.NextPersonId = Variant::longValue(g.CurrentPerson.Id + 1);
-  g.PersonÜbertragen(g.PersonCount() + 1);
+  g.PersonUebertragen(g.PersonCount() + 1);
   return g.CurrentPerson;
 }
 
@@ -113,7 +113,7 @@ void addPartnership(Genogram& g, bool arrow) {
     g.CurrentPartnership.ArrowFlags = 1 | 4;  // drawn, conflictual
     g.CurrentPartnership.ArrowLines = 2;
   }
-  g.BeziehungÜbertragen(g.PartnershipCount() + 1);
+  g.BeziehungUebertragen(g.PartnershipCount() + 1);
 }
 
 void addComment(Genogram& g) {
@@ -124,7 +124,7 @@ void addComment(Genogram& g) {
   g.CurrentComment.Text = QStringLiteral("Umzug 1985\r\nnach Köln");
   g.CurrentComment.Font = g.layout.TitleFont;
   g.measureComment(g.CurrentComment);
-  g.TextÜbertragen(g.CommentCount() + 1);
+  g.TextUebertragen(g.CommentCount() + 1);
 }
 
 // Record types by name, for readable failures.

@@ -48,6 +48,6 @@ struct RenderFixture {
 
   void addPerson(const PersonRecord& p) {
     g.CurrentPerson = p;
-    g.PersonÜbertragen(g.PersonCount() + 1);
+    g.PersonUebertragen(g.PersonCount() + 1);
   }
 };

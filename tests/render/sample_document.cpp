@@ -21,14 +21,14 @@ struct Builder {
     p.Born = Variant::string(born);
     p.Died = Variant::string(died);
     g.CurrentPerson = p;
-    g.PersonÜbertragen(g.PersonCount() + 1);
+    g.PersonUebertragen(g.PersonCount() + 1);
     return g.store.persons.edit(g.PersonCount());
   }
 
   PartnershipRecord& couple(const PersonRecord& a, const PersonRecord& b, const QString& kind) {
     BeziehungVorbelegen(g, g.CurrentPartnership, a, b);
     g.CurrentPartnership.Kind = Variant::string(kind);
-    g.BeziehungÜbertragen(g.PartnershipCount() + 1);
+    g.BeziehungUebertragen(g.PartnershipCount() + 1);
     return g.store.partnerships.edit(g.PartnershipCount());
   }
 
@@ -37,7 +37,7 @@ struct Builder {
     ElternschaftVorbelegen(g, g.CurrentParenthood, parents, c);
     g.CurrentParenthood.Kind = Variant::string(kind);
     g.CurrentParenthood.Comment = comment;
-    g.KinderÜbertragen(g.ParenthoodCount() + 1);
+    g.KinderUebertragen(g.ParenthoodCount() + 1);
     const QString counts = parents.ChildCounts.toString();
     const int n = counts.left(3).toInt() + 1;
     parents.ChildCounts = Variant::string(childCountsText(n, counts.mid(4).toInt()));
@@ -67,7 +67,7 @@ struct Builder {
     g.CurrentComment.Font.Italic = kTrue;
     g.CurrentComment.RightAligned = Variant::integer(right ? 1 : 0);
     g.CurrentComment.Transparent = Variant::integer(transparent ? 1 : 0);
-    g.TextÜbertragen(g.CommentCount() + 1);
+    g.TextUebertragen(g.CommentCount() + 1);
   }
 };
 
@@ -221,6 +221,6 @@ void buildSampleGenogram(Genogram& g) {
   g.CurrentLine.LineWidth = 2;
   g.CurrentLine.ForeColor = Variant::longValue(rgb(0, 128, 0));
   g.CurrentLine.DashStyle = 2;
-  g.LinieÜbertragen(g.LineCount() + 1);
+  g.LinieUebertragen(g.LineCount() + 1);
   x1x2Berechnen(g);
 }

@@ -31,7 +31,7 @@ class SampleExportTest : public QObject {
     if (!QFile::exists(path)) QSKIP("source tree not available");
     SilentPrompts prompts;
     Genogram g(&prompts);
-    QVERIFY(DateiÖffnen(g, path));
+    QVERIFY(DateiOeffnen(g, path));
     QSet<int> symbols;
     bool crossed = false, nose = false, central = g.CentralPerson > 0;
     for (const PersonRecord& p : g.store.persons) {
