@@ -54,6 +54,8 @@ const MenuText kMenuTexts[] = {
     {"MDExportieren", QT_TRANSLATE_NOOP("Menu", "&Exportieren")},
     {"MDEGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDEMetafile", QT_TRANSLATE_NOOP("Menu", "&Metafile (Grafik)...")},
+    {"MDEPdf", QT_TRANSLATE_NOOP("Menu", "&PDF-Dokument...")},
+    {"MDEPdfDaten", QT_TRANSLATE_NOOP("Menu", "&Daten zu Personen als PDF...")},
     {"MDEAnonym", QT_TRANSLATE_NOOP("Menu", "&Anonymisierte Kopie...")},
     {"MDImportieren", QT_TRANSLATE_NOOP("Menu", "&Importieren")},
     {"MDIGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
@@ -254,6 +256,8 @@ void frmMain::buildMenus() {
   QMenu* ex = addMenu(d, u("MDExportieren"));
   addItem(ex, u("MDEGedcom"));
   addItem(ex, u("MDEMetafile"));
+  addItem(ex, u("MDEPdf"));
+  addItem(ex, u("MDEPdfDaten"));
   addItem(ex, u("MDEAnonym"));
   addItem(addMenu(d, u("MDImportieren")), u("MDIGedcom"));
   d->addSeparator();
@@ -430,7 +434,7 @@ void frmMain::runCommand(const QString& name) {
   const QString caption = a ? a->text() : buttons_.contains(name) ? buttons_.value(name)->toolTip() : QString();
   UndoStep step = UndoStep::fallback(g_, stepName(caption));
   // What leaves the program through these is written as the user sees it.
-  static const QStringList plainExports = {u("MDEGedcom"), u("MDEMetafile"), u("MDEPdf"), u("MDDrucken"),
+  static const QStringList plainExports = {u("MDEGedcom"), u("MDEMetafile"), u("MDEPdf"), u("MDEPdfDaten"), u("MDDrucken"),
                                            u("Drucken"), u("MDDatenZuPersonenDrucken")};
   if (plainExports.contains(name)) notePlainExport(g_);
   h();
