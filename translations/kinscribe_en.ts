@@ -12,6 +12,10 @@
         kinscribe --dump DATEI            Dokument als JSON ausgeben
         kinscribe --convert EIN AUS        in die aktuelle Version umwandeln (EIN auch .ged)
         kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben
+        kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+                                           Blätter als PDF-Seiten (ohne Drucker)
+        kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]
+                                           Daten zu Personen als PDF
         kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]
                                            Blätter drucken (Voreinstellung: die mit Personen)
         kinscribe --lang de|en             Sprache der Meldungen
@@ -21,11 +25,25 @@
         kinscribe --dump FILE             print the document as JSON
         kinscribe --convert IN OUT         convert to the current version (IN may be .ged)
         kinscribe --export OUT IN          write as .png, .pdf, .svg, .emf or .ged
+        kinscribe --export OUT.pdf IN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+                                           sheets as PDF pages (no printer needed)
+        kinscribe --listing OUT.pdf IN [--paper A4|A3|Letter]
+                                           the persons&apos; data as PDF
         kinscribe --print FILE [--printer NAME] [--sheets 1,2,…]
                                            print sheets (by default those with persons)
         kinscribe --lang de|en             language of the messages
         kinscribe --help | --version
 </translation>
+    </message>
+    <message>
+        <source>Aufruf: kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+        kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]</source>
+        <translation>Usage: kinscribe --export OUT.pdf IN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+       kinscribe --listing OUT.pdf IN [--paper A4|A3|Letter]</translation>
+    </message>
+    <message>
+        <source>Kein Blatt enthält eine Person; es wurde nichts geschrieben.</source>
+        <translation>No sheet holds a person; nothing was written.</translation>
     </message>
     <message>
         <source>Das Bild ist zu groß.</source>
@@ -622,6 +640,14 @@
         <translation>&amp;Metafile (Grafik)...</translation>
     </message>
     <message>
+        <source>&amp;PDF-Dokument...</source>
+        <translation>&amp;PDF Document...</translation>
+    </message>
+    <message>
+        <source>&amp;Daten zu Personen als PDF...</source>
+        <translation>Person &amp;Data as PDF...</translation>
+    </message>
+    <message>
         <source>&amp;Drucken...</source>
         <translation>&amp;Print...</translation>
     </message>
@@ -955,6 +981,10 @@
     <message>
         <source>Metafile-Dateien (*.emf)|*.emf|Alle Dateien (*.*)|*.*</source>
         <translation>Meta-Files (*.emf)|*.emf|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>PDF-Dokumente (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>PDF Documents (*.pdf)|*.pdf|All Files (*.*)|*.*</translation>
     </message>
     <message>
         <source> wurde geändert.</source>
@@ -1377,6 +1407,10 @@
     <message>
         <source>Eine neue Seite war nicht möglich.</source>
         <translation>A new page could not be started.</translation>
+    </message>
+    <message>
+        <source> - Daten</source>
+        <translation> - data</translation>
     </message>
     <message>
         <source>Seitenansicht</source>

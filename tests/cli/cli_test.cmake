@@ -84,3 +84,17 @@ execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/missing.ged ${WORK}/x.kns
 if(NOT rc EQUAL 1 OR NOT err MATCHES "Ungültiger Dateiname oder Datei nicht gefunden.")
   message(FATAL_ERROR "--convert of a missing .ged: ${rc} ${err}")
 endif()
+
+# Sheets and the listing as PDF from the program itself (the options reach
+# the PDF path, not the whole-drawing export).
+execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/sheets.pdf ${WORK}/new.kns --sheets 2 --paper A3
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/sheets.pdf pdf LIMIT 5 HEX)
+if(NOT rc EQUAL 0 OR NOT pdf STREQUAL "255044462d")  # "%PDF-"
+  message(FATAL_ERROR "--export .pdf --sheets: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --lang en --listing ${WORK}/listing.pdf ${WORK}/new.kns --landscape
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "Usage: kinscribe --export OUT.pdf")
+  message(FATAL_ERROR "--listing with --landscape: ${rc} ${err}")
+endif()
