@@ -786,6 +786,14 @@
         <translation>&amp;Select All</translation>
     </message>
     <message>
+        <source>A&amp;nordnen</source>
+        <translation>A&amp;rrange</translation>
+    </message>
+    <message>
+        <source>Anordnen</source>
+        <translation>Arrange</translation>
+    </message>
+    <message>
         <source>&amp;Ansicht</source>
         <translation>&amp;View</translation>
     </message>

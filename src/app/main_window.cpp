@@ -82,6 +82,7 @@ const MenuText kMenuTexts[] = {
     {"MBSchriftVergrößern", QT_TRANSLATE_NOOP("Menu", "Schrift vergrößern")},
     {"MBSchriftVerkleinern", QT_TRANSLATE_NOOP("Menu", "Schrift verkleinern")},
     {"MBAllesAuswählen", QT_TRANSLATE_NOOP("Menu", "&Alles auswählen")},
+    {"MBAnordnen", QT_TRANSLATE_NOOP("Menu", "A&nordnen")},
     {"MAnsicht", QT_TRANSLATE_NOOP("Menu", "&Ansicht")},
     {"MADatenEinAus", QT_TRANSLATE_NOOP("Menu", "&Daten ein-/ausblenden...")},
     {"MABeziehungspfeile", QT_TRANSLATE_NOOP("Menu", "&Beziehungspfeile")},
@@ -299,6 +300,7 @@ void frmMain::buildMenus() {
   addItem(b, u("MBSchriftVerkleinern"));
   b->addSeparator();
   addItem(b, u("MBAllesAuswählen"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  addItem(b, u("MBAnordnen"));
 
   // Ansicht
   QMenu* a = addMenu(nullptr, u("MAnsicht"));
