@@ -39,8 +39,9 @@ inline constexpr int kAlgorithm = 1;
 inline constexpr int kHeaderSize = 72;
 inline constexpr int kSaltSize = 16;
 inline constexpr quint32 kChunkSize = 64 * 1024;
-// What new documents get: about half a second on a current two-core machine.
-inline constexpr KdfParams kDefaultKdf{3, 128 * 1024};
+// What new documents get: 3 passes over 256 MiB, about half a second on a
+// current two-core machine (the "moderate" strength of the library).
+inline constexpr KdfParams kDefaultKdf{3, 256 * 1024};
 // A file asking for more is refused before anything is derived, so a hostile
 // header cannot make the editor allocate gigabytes or compute for minutes.
 inline constexpr KdfParams kKdfCeiling{16, 1024 * 1024};
