@@ -140,11 +140,16 @@ bool QtPrompts::passphrase(const PassphraseQuestion& q, QString* answer) {
     hint->setObjectName(QStringLiteral("lblStrength"));
     hint->setWordWrap(true);
     layout->addWidget(hint);
-    // OK only when both entries agree; the hint follows the first.
+    // Tab goes from the first entry to the second, not to the buttons.
+    QWidget::setTabOrder(first, repeat);
+    QWidget::setTabOrder(repeat, buttons);
+    // OK only when both entries agree; the hint follows the first and says
+    // they differ only once the second has been typed.
     auto update = [=] {
       const bool same = first->text() == repeat->text();
-      hint->setText(same ? passphraseStrengthHint(first->text())
-                         : QCoreApplication::translate("Encryption", "Die beiden Eingaben stimmen nicht überein."));
+      hint->setText(same || repeat->text().isEmpty()
+                        ? passphraseStrengthHint(first->text())
+                        : QCoreApplication::translate("Encryption", "Die beiden Eingaben stimmen nicht überein."));
       buttons->button(QDialogButtonBox::Ok)->setEnabled(same);
     };
     QObject::connect(first, &QLineEdit::textChanged, &dialog, update);
