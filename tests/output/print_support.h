@@ -58,9 +58,12 @@ inline int pdfPages(const QString& pdf) {
 // The CUPS PDF printer "PDF", when a CUPS server answers.
 inline bool haveCupsPdf() { return QPrinterInfo::availablePrinterNames().contains(QStringLiteral("PDF")); }
 
-// Where the PDF printer writes: the "Out" folder of its configuration.
-inline QString cupsPdfFolder() {
-  QFile f(QStringLiteral("/etc/cups/cups-pdf.conf"));
+// Where a PDF printer writes: the "Out" folder of its configuration (the
+// printer "PDF" uses the common one, another queue its own, if it has one).
+inline QString cupsPdfFolder(const QString& queue = QStringLiteral("PDF")) {
+  QFile own(QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(queue));
+  QFile common(QStringLiteral("/etc/cups/cups-pdf.conf"));
+  QFile& f = own.exists() ? own : common;
   if (f.open(QIODevice::ReadOnly))
     for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
       if (line.startsWith(QLatin1String("Out "))) {
@@ -71,15 +74,28 @@ inline QString cupsPdfFolder() {
   return QDir::homePath() + QStringLiteral("/PDF");
 }
 
+// The first page's size in whole points, as pdfinfo reports it.
+inline QSize pdfPageSize(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pdf});
+  p.waitForFinished(30000);
+  for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    if (line.startsWith(QLatin1String("Page size:"))) {
+      const QStringList w = line.mid(10).simplified().split(QLatin1Char(' '));
+      if (w.size() >= 3) return QSize(qRound(w[0].toDouble()), qRound(w[2].toDouble()));
+    }
+  return {};
+}
+
 // Printing through CUPS is asynchronous: waits (bounded) for a finished PDF
 // whose name holds `token`.
-inline QString waitForPdf(const QString& token, int timeoutMs = 60000) {
+inline QString waitForPdf(const QString& token, int timeoutMs = 60000, const QString& queue = QStringLiteral("PDF")) {
   QElapsedTimer t;
   t.start();
   QString found;
   qint64 lastSize = -1;
   while (t.elapsed() < timeoutMs) {
-    const QFileInfoList files = QDir(cupsPdfFolder()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    const QFileInfoList files = QDir(cupsPdfFolder(queue)).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
     for (const QFileInfo& f : files)
       if (f.fileName().contains(token)) {
         // Finished once its size holds still and it reads as a PDF.
