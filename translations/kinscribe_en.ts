@@ -1099,6 +1099,74 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>... und %1 weitere</source>
+        <translation>... %1 more</translation>
+    </message>
+    <message>
+        <source>Person ohne Kennzeichen</source>
+        <translation>individual without identifier</translation>
+    </message>
+    <message>
+        <source>zweite Person %1</source>
+        <translation>second individual %1</translation>
+    </message>
+    <message>
+        <source>Familie ohne Kennzeichen</source>
+        <translation>family without identifier</translation>
+    </message>
+    <message>
+        <source>zweite Familie %1</source>
+        <translation>second family %1</translation>
+    </message>
+    <message>
+        <source>%1: unbekannte Familie %2</source>
+        <translation>%1: unknown family %2</translation>
+    </message>
+    <message>
+        <source>keine GEDCOM-Zeile</source>
+        <translation>not a GEDCOM line</translation>
+    </message>
+    <message>
+        <source>fehlerhaftes Kennzeichen</source>
+        <translation>bad identifier</translation>
+    </message>
+    <message>
+        <source>Zeile ohne Kennung</source>
+        <translation>line without tag</translation>
+    </message>
+    <message>
+        <source>Stufe %1 an falscher Stelle</source>
+        <translation>level %1 out of place</translation>
+    </message>
+    <message>
+        <source>unbekannte Notiz %1</source>
+        <translation>unknown note %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Person %1</source>
+        <translation>unknown person %1</translation>
+    </message>
+    <message>
+        <source>zweiter Partner %1</source>
+        <translation>second partner %1</translation>
+    </message>
+    <message>
+        <source>Kind %1 doppelt genannt</source>
+        <translation>child %1 named twice</translation>
+    </message>
+    <message>
+        <source>%1: Elternteil als eigenes Kind genannt</source>
+        <translation>%1: parent listed as own child</translation>
+    </message>
+    <message>
+        <source>Kind %1 ohne eigenen Datensatz, ohne Namen übernommen</source>
+        <translation>child %1 without a record of its own, taken without a name</translation>
+    </message>
+    <message>
         <source>%1: mehr als %2 Personen</source>
         <translation>%1: more than %2 persons</translation>
     </message>
@@ -1422,6 +1490,10 @@
 </context>
 <context>
     <name>PersonDialog</name>
+    <message>
+        <source>? (Raute, Geschlecht unbekannt)</source>
+        <translation>? (diamond, sex unknown)</translation>
+    </message>
     <message>
         <source>Eingabedialog: Person</source>
         <translation>Personal Properties</translation>

@@ -13,6 +13,7 @@
 #include "files/document_file.h"
 #include "files/gedcom_writer.h"
 #include "platform/prompts.h"
+#include "render/renderers.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Family {
   std::vector<int> children;
   int source = -1;  // index into GedcomData::families
   bool married = false;
+  QHash<int, char> kinds;  // by individual: adopted or foster
 };
 
 // Splits a note of this program's export back into birth name, features and
@@ -183,6 +185,7 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, con
     fam.b = kept(gf.wife);
     for (int c : gf.children)
       if (kept(c) >= 0) fam.children.push_back(kept(c));
+    fam.kinds = gf.childKinds;
     const bool outside = (gf.husband >= 0 && fam.a < 0) || (gf.wife >= 0 && fam.b < 0);
     // The parents of a partner who married into the genogram stay out.
     if (!scope.whole && fam.a < 0 && fam.b < 0) continue;
@@ -214,6 +217,7 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, con
     if (known != coupleIndex.constEnd()) {
       Family* same = &fams[std::size_t(*known)];
       same->children.insert(same->children.end(), fam.children.begin(), fam.children.end());
+      same->kinds.insert(fam.kinds);
       same->married = same->married || gf.married;
       same->source = f;
       continue;
@@ -250,7 +254,7 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, con
     p.X = L.x[std::size_t(i)];
     p.Y = L.y[std::size_t(i)];
     const Source& s = persons[std::size_t(i)];
-    p.Symbol = s.sex == 'M' ? 1 : s.sex == 'F' ? 2 : 0;
+    p.Symbol = s.sex == 'M' ? 1 : s.sex == 'F' ? 2 : kUnknownSexSymbol;
     if (s.person >= 0) {
       const GedcomPerson& gp = d.persons[s.person];
       p.Surname = gp.surname;
@@ -298,6 +302,10 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, con
       }
       ParenthoodRecord e;
       ElternschaftVorbelegen(g, e, r, g.store.persons.at(c + 1));
+      // Adopted ("A") and foster ("P") children; placeholders have no source.
+      const int source = persons[std::size_t(c)].person;
+      const char kind = source >= 0 ? fam.kinds.value(source, 0) : 0;
+      if (kind) e.Kind = Variant::string(QString(QLatin1Char(kind)) + QLatin1Char(' '));
       g.store.parenthoods.commit(g.ParenthoodCount() + 1, std::move(e));
       ++result.parenthoods;
     }

@@ -287,8 +287,10 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   const char* kinds[] = {QT_TRANSLATE_NOOP("PersonDialog", "(kein Symbol)"),
                          QT_TRANSLATE_NOOP("PersonDialog", "m (Quadrat)"),
                          QT_TRANSLATE_NOOP("PersonDialog", "w (Kreis)"),
-                         QT_TRANSLATE_NOOP("PersonDialog", "Dreieck")};
-  for (int i = 0; i < 4; ++i) {
+                         QT_TRANSLATE_NOOP("PersonDialog", "Dreieck"),
+                         QT_TRANSLATE_NOOP("PersonDialog", "? (Raute, Geschlecht unbekannt)")};
+  static_assert(kUnknownSexSymbol == 4);
+  for (int i = 0; i < 5; ++i) {
     symbols_[i] = new QRadioButton(ps(kinds[i]), kindFrame);
     symbols_[i]->setObjectName(QStringLiteral("optSymbol%1").arg(i));
     kl->addWidget(symbols_[i]);
@@ -522,7 +524,7 @@ void frmPerson::load() {
   nose_->setChecked(copy_.Nose.toDouble() != 0);
   noseToggled(nose_->isChecked());
   noseAngle_->setText(QString::number(int(std::floor(90 + copy_.NoseAngle.toDouble() * 180 / kPi))));
-  if (copy_.Symbol <= 3) symbols_[copy_.Symbol]->setChecked(true);
+  if (copy_.Symbol <= 4) symbols_[copy_.Symbol]->setChecked(true);
   placement_[std::min<int>(copy_.PicturePlacement, 2)]->setChecked(true);
   showPicture_->setChecked(copy_.ShowPicture);
   picturePath_->setText(copy_.Picture);
@@ -601,7 +603,7 @@ void frmPerson::noseToggled(bool on) {
 
 void frmPerson::preset(int which) {
   int symbol = 0;
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 5; ++i)
     if (symbols_[i]->isChecked()) symbol = i;
   double size = 1.0;
   bool cross = false;
@@ -653,7 +655,7 @@ void frmPerson::previewMouse(double px, double py, bool press) {
 void frmPerson::VorschauZeichnen() {
   if (loading_) return;
   PersonRecord p = copy_;
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 5; ++i)
     if (symbols_[i]->isChecked()) p.Symbol = quint8(i);
   preview_ = personPreview(p, e_.g.layout, folder_, pictograms_);
   previewBox_->setPixmap(QPixmap::fromImage(preview_));
@@ -727,7 +729,8 @@ void frmPerson::BOK_Click() {
   copy_.ShowFirstName = showFirstName_->isChecked();
   copy_.ShowBirthName = showBirthName_->isChecked();
   copy_.ShowPicture = showPicture_->isChecked();
-  copy_.Symbol = symbols_[0]->isChecked() ? 0 : symbols_[1]->isChecked() ? 1 : symbols_[2]->isChecked() ? 2 : 3;
+  for (int i = 0; i < 5; ++i)
+    if (symbols_[i]->isChecked()) copy_.Symbol = quint8(i);
   copy_.PicturePlacement = placement_[0]->isChecked() ? 0 : placement_[1]->isChecked() ? 1 : 2;
   copy_.Born = Variant::string(born_->text());
   copy_.Died = Variant::string(died_->text());

@@ -77,7 +77,7 @@ class frmPerson : public QDialog {
   QLabel* featureLabels_[8];
   QCheckBox* featureShown_[8];
   QLineEdit* features_[8];
-  QRadioButton* symbols_[4];
+  QRadioButton* symbols_[5];  // no shape, square, circle, triangle, diamond
   QCheckBox* crossed_;
   QComboBox* size_;
   QComboBox* lineWidth_;

@@ -1,8 +1,10 @@
 #include "files/gedcom_reader.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <vector>
 
 #include "document/encoding.h"
@@ -22,14 +24,14 @@ class Skips {
  public:
   explicit Skips(QStringList& out) : out_(out) {}
   ~Skips() {
-    if (more_ > 0) out_ << QStringLiteral("... %1 more").arg(more_);
+    if (more_ > 0) out_ << QCoreApplication::translate("Messages", "... und %1 weitere").arg(more_);
   }
   void add(int line, const QString& what) {
     if (out_.size() >= kMaxListed) {
       ++more_;
       return;
     }
-    out_ << (line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(what) : what);
+    out_ << (line > 0 ? QCoreApplication::translate("Messages", "Zeile %1: %2").arg(line).arg(what) : what);
   }
 
  private:
@@ -143,22 +145,111 @@ QString decodeGedcom(const QByteArray& bytes, QString* encoding) {
   return fromWindows1252(bytes.constData(), bytes.size());
 }
 
-QString dateFromGedcom(const QString& gedcomDate, Language lang) {
-  QString s = gedcomDate.trimmed();
-  if (s.startsWith(QLatin1String("@#DGREGORIAN@"), Qt::CaseInsensitive)) s = s.mid(13).trimmed();
-  const QStringList parts = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  if (parts.size() != 3) return gedcomDate.trimmed();
+namespace {
+
+// One date without qualifier: "12 MAR 1950", "MAR 1950", "1950"; empty when
+// it is none (or not of the Gregorian calendar).
+QString plainDate(const QStringList& parts, Language lang) {
   static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-  int month = 0;
-  for (int i = 0; i < 12; ++i)
-    if (parts[1].compare(QLatin1String(months[i]), Qt::CaseInsensitive) == 0) month = i + 1;
-  bool okDay = false, okYear = false;
-  const int day = parts[0].toInt(&okDay);
-  const int year = parts[2].toInt(&okYear);
-  const QDate d(year, month, day);
-  if (!month || !okDay || !okYear || parts[2].size() != 4 || !d.isValid()) return gedcomDate.trimmed();
-  return d.toString(lang == Language::English ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy"));
+  auto monthOf = [](const QString& t) {
+    for (int i = 0; i < 12; ++i)
+      if (t.compare(QLatin1String(months[i]), Qt::CaseInsensitive) == 0) return i + 1;
+    return 0;
+  };
+  auto yearOf = [](const QString& t, bool* ok) {
+    const int y = t.toInt(ok);
+    *ok = *ok && t.size() >= 3 && t.size() <= 4 && y > 0;
+    return y;
+  };
+  const QString sep = lang == Language::English ? QStringLiteral("/") : QStringLiteral(".");
+  bool ok = false;
+  if (parts.size() == 1) {
+    const int y = yearOf(parts[0], &ok);
+    return ok ? QString::number(y) : QString();
+  }
+  if (parts.size() == 2) {
+    const int m = monthOf(parts[0]);
+    const int y = yearOf(parts[1], &ok);
+    if (!m || !ok) return {};
+    return QStringLiteral("%1%2%3").arg(m, 2, 10, QLatin1Char('0')).arg(sep).arg(y);
+  }
+  if (parts.size() == 3) {
+    bool okDay = false;
+    const int day = parts[0].toInt(&okDay);
+    const int m = monthOf(parts[1]);
+    const int y = yearOf(parts[2], &ok);
+    if (!okDay || !m || !ok || parts[2].size() != 4 || !QDate(y, m, day).isValid()) return {};
+    return QDate(y, m, day).toString(lang == Language::English ? QStringLiteral("dd/MM/yyyy")
+                                                                : QStringLiteral("dd.MM.yyyy"));
+  }
+  return {};
+}
+
+// Words of dates in both interface languages (dates follow the language
+// asked for, not the translator loaded).
+struct Words {
+  const char* de;
+  const char* en;
+};
+QString word(const Words& w, Language lang) { return QString::fromUtf8(lang == Language::English ? w.en : w.de); }
+
+}  // namespace
+
+QString dateFromGedcom(const QString& gedcomDate, Language lang) {
+  const QString original = gedcomDate.trimmed();
+  QString s = original;
+  QString calendar;
+  struct Calendar {
+    const char* escape;
+    Words name;
+  };
+  static const Calendar calendars[] = {{"@#DGREGORIAN@", {nullptr, nullptr}},
+                                       {"@#DJULIAN@", {"julianisch", "Julian"}},
+                                       {"@#DHEBREW@", {"jüdischer Kalender", "Hebrew calendar"}},
+                                       {"@#DFRENCH R@", {"franz. Revolutionskalender", "French Republican calendar"}}};
+  for (const Calendar& c : calendars) {
+    const qsizetype at = s.indexOf(QLatin1String(c.escape), 0, Qt::CaseInsensitive);
+    if (at < 0) continue;
+    s.remove(at, qsizetype(qstrlen(c.escape)));
+    if (c.name.de) calendar = word(c.name, lang);
+  }
+  s = s.simplified();
+  if (!calendar.isEmpty()) return s + QStringLiteral(" (") + calendar + QLatin1Char(')');
+  const QStringList parts = s.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (parts.isEmpty()) return original;
+  const QString head = parts[0].toUpper();
+  auto rest = [&](int from, int to) { return plainDate(parts.mid(from, to - from), lang); };
+  struct Prefix {
+    const char* tag;
+    Words text;
+  };
+  static const Prefix single[] = {{"ABT", {"ca. %1", "abt. %1"}},      {"BEF", {"vor %1", "before %1"}},
+                                  {"AFT", {"nach %1", "after %1"}},    {"EST", {"geschätzt %1", "est. %1"}},
+                                  {"CAL", {"errechnet %1", "calc. %1"}}, {"TO", {"bis %1", "to %1"}}};
+  for (const Prefix& p : single) {
+    if (head != QLatin1String(p.tag)) continue;
+    const QString d = rest(1, int(parts.size()));
+    return d.isEmpty() ? original : word(p.text, lang).arg(d);
+  }
+  if (head == QLatin1String("BET") || head == QLatin1String("FROM")) {
+    const char* joiner = head == QLatin1String("BET") ? "AND" : "TO";
+    int mid = -1;
+    for (int i = 1; i < parts.size(); ++i)
+      if (parts[i].compare(QLatin1String(joiner), Qt::CaseInsensitive) == 0) mid = i;
+    if (mid < 0) {
+      const QString d = rest(1, int(parts.size()));
+      return head == QLatin1String("FROM") && !d.isEmpty() ? word({"ab %1", "from %1"}, lang).arg(d) : original;
+    }
+    const QString a = rest(1, mid), b = rest(mid + 1, int(parts.size()));
+    if (a.isEmpty() || b.isEmpty()) return original;
+    return word(head == QLatin1String("BET") ? Words{"zw. %1 und %2", "betw. %1 and %2"}
+                                             : Words{"von %1 bis %2", "from %1 to %2"},
+                lang)
+        .arg(a, b);
+  }
+  const QString d = plainDate(parts, lang);
+  return d.isEmpty() ? original : d;
 }
 
 namespace {
@@ -189,6 +280,17 @@ class Parser {
     }
   }
 
+  // Adoption and foster care named on the individual's side (PEDI, ADOP).
+  void applyPedigrees(const QHash<QString, int>& familyIndex) {
+    for (int p = 0; p < d_.persons.size(); ++p)
+      for (auto it = d_.persons[p].pedigree.constBegin(); it != d_.persons[p].pedigree.constEnd(); ++it) {
+        const auto f = familyIndex.constFind(it.key());
+        if (f == familyIndex.constEnd()) continue;
+        GedcomFamily& fam = d_.families[*f];
+        if (fam.children.contains(p) && !fam.childKinds.contains(p)) fam.childKinds.insert(p, it.value());
+      }
+  }
+
   void interpret() {
     QHash<QString, QString> notes;
     std::vector<int> families;
@@ -200,8 +302,8 @@ class Parser {
       const Node& r = nodes_[std::size_t(i)];
       if (r.tag == QLatin1String("INDI")) {
         if (r.xref.isEmpty() || personIndex_.contains(r.xref)) {
-          skips_.add(r.line, r.xref.isEmpty() ? QStringLiteral("individual without identifier")
-                                              : QStringLiteral("second individual %1").arg(r.xref));
+          skips_.add(r.line, r.xref.isEmpty() ? QCoreApplication::translate("Messages", "Person ohne Kennzeichen")
+                                              : QCoreApplication::translate("Messages", "zweite Person %1").arg(r.xref));
           continue;
         }
         personIndex_.insert(r.xref, int(d_.persons.size()));
@@ -218,8 +320,8 @@ class Parser {
     for (int i : families) {
       const Node& r = nodes_[std::size_t(i)];
       if (r.xref.isEmpty() || familyIndex.contains(r.xref)) {
-        skips_.add(r.line, r.xref.isEmpty() ? QStringLiteral("family without identifier")
-                                            : QStringLiteral("second family %1").arg(r.xref));
+        skips_.add(r.line, r.xref.isEmpty() ? QCoreApplication::translate("Messages", "Familie ohne Kennzeichen")
+                                            : QCoreApplication::translate("Messages", "zweite Familie %1").arg(r.xref));
         continue;
       }
       familyIndex.insert(r.xref, int(d_.families.size()));
@@ -231,7 +333,7 @@ class Parser {
       for (const QString& f : person.famc) {
         auto it = familyIndex.find(f);
         if (it == familyIndex.end()) {
-          skips_.add(0, QStringLiteral("%1: unknown family %2").arg(person.xref, f));
+          skips_.add(0, QCoreApplication::translate("Messages", "%1: unbekannte Familie %2").arg(person.xref, f));
           continue;
         }
         GedcomFamily& fam = d_.families[*it];
@@ -240,7 +342,7 @@ class Parser {
       for (const QString& f : person.fams) {
         auto it = familyIndex.find(f);
         if (it == familyIndex.end()) {
-          skips_.add(0, QStringLiteral("%1: unknown family %2").arg(person.xref, f));
+          skips_.add(0, QCoreApplication::translate("Messages", "%1: unbekannte Familie %2").arg(person.xref, f));
           continue;
         }
         GedcomFamily& fam = d_.families[*it];
@@ -253,6 +355,7 @@ class Parser {
           fam.husband = p;
       }
     }
+    applyPedigrees(familyIndex);
   }
 
  private:
@@ -270,7 +373,7 @@ class Parser {
       ++digits;
     }
     if (digits == 0 || digits > 2 || i >= n || line[i] != QLatin1Char(' ')) {
-      skips_.add(lineNo, QStringLiteral("not a GEDCOM line"));
+      skips_.add(lineNo, QCoreApplication::translate("Messages", "keine GEDCOM-Zeile"));
       return;
     }
     while (i < n && line[i] == QLatin1Char(' ')) ++i;
@@ -278,7 +381,7 @@ class Parser {
     if (i < n && line[i] == QLatin1Char('@')) {
       const qsizetype close = line.indexOf(QLatin1Char('@'), i + 1);
       if (close < 0 || close + 1 >= n || line[close + 1] != QLatin1Char(' ')) {
-        skips_.add(lineNo, QStringLiteral("bad identifier"));
+        skips_.add(lineNo, QCoreApplication::translate("Messages", "fehlerhaftes Kennzeichen"));
         return;
       }
       xref = line.mid(i, close + 1 - i);
@@ -289,12 +392,12 @@ class Parser {
     while (tagEnd < n && line[tagEnd] != QLatin1Char(' ')) ++tagEnd;
     const QStringView tag = line.mid(i, tagEnd - i);
     if (tag.isEmpty()) {
-      skips_.add(lineNo, QStringLiteral("line without tag"));
+      skips_.add(lineNo, QCoreApplication::translate("Messages", "Zeile ohne Kennung"));
       return;
     }
     QStringView value = tagEnd < n ? line.mid(tagEnd + 1) : QStringView();
     if (level > int(stack.size())) {
-      skips_.add(lineNo, QStringLiteral("level %1 out of place").arg(level));
+      skips_.add(lineNo, QCoreApplication::translate("Messages", "Stufe %1 an falscher Stelle").arg(level));
       return;
     }
     stack.resize(std::size_t(level));
@@ -339,7 +442,9 @@ class Parser {
     return false;
   }
 
-  static void splitName(const QString& value, QString* given, QString* surname) {
+  // "John /Smith/ Jr.": given name, surname and what follows the surname.
+  static void splitName(const QString& value, QString* given, QString* surname, QString* suffix) {
+    suffix->clear();
     const qsizetype a = value.indexOf(QLatin1Char('/'));
     if (a < 0) {
       *given = value.simplified();
@@ -350,6 +455,7 @@ class Parser {
     if (b < 0) b = value.size();
     *given = value.left(a).simplified();
     *surname = value.mid(a + 1, b - a - 1).simplified();
+    *suffix = value.mid(b + 1).simplified();
   }
 
   QString noteText(int node, const QHash<QString, QString>& notes) const {
@@ -358,7 +464,7 @@ class Parser {
     if (t.size() > 2 && t.startsWith(QLatin1Char('@')) && t.endsWith(QLatin1Char('@'))) {
       auto it = notes.find(t);
       if (it != notes.end()) return *it;
-      skips_.add(at(node).line, QStringLiteral("unknown note %1").arg(t));
+      skips_.add(at(node).line, QCoreApplication::translate("Messages", "unbekannte Notiz %1").arg(t));
       return {};
     }
     return v;
@@ -371,11 +477,14 @@ class Parser {
     for (int c = at(node).firstChild; c >= 0; c = at(c).next) {
       const Node& n = at(c);
       if (n.tag == QLatin1String("NAME")) {
-        QString given, surname;
-        splitName(n.value, &given, &surname);
-        const QString givn = childValue(c, "GIVN"), surn = childValue(c, "SURN");
+        QString given, surname, suffix;
+        splitName(n.value, &given, &surname, &suffix);
+        const QString givn = childValue(c, "GIVN"), surn = childValue(c, "SURN"), nsfx = childValue(c, "NSFX");
         if (!givn.isEmpty()) given = givn;
         if (!surn.isEmpty()) surname = surn;
+        if (!nsfx.isEmpty()) suffix = nsfx;
+        // The suffix ("Jr.") stays with the first names.
+        if (!suffix.isEmpty() && !given.endsWith(suffix)) given = (given + QLatin1Char(' ') + suffix).trimmed();
         const QString type = childValue(c, "TYPE").toLower();
         if (named) {
           if ((type == QLatin1String("birth") || type == QLatin1String("maiden")) && p.birthName.isEmpty())
@@ -399,12 +508,20 @@ class Parser {
         if (n.value.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) continue;
         p.deceased = true;
         if (p.died.isEmpty()) p.died = childValue(c, "DATE");
+      } else if (n.tag == QLatin1String("BURI") || n.tag == QLatin1String("CREM")) {
+        // Buried or cremated: deceased, even when the file has no death.
+        if (n.value.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) != 0) p.deceased = true;
+      } else if (n.tag == QLatin1String("ADOP")) {
+        const QString fam = childValue(c, "FAMC");
+        if (!fam.isEmpty()) p.pedigree.insert(fam, 'A');
       } else if (n.tag == QLatin1String("NOTE")) {
         const QString t = noteText(c, notes);
         if (!p.note.isEmpty() && !t.isEmpty()) p.note += QLatin1Char('\n');
         p.note += t;
       } else if (n.tag == QLatin1String("FAMC")) {
         p.famc << n.value.trimmed();
+        const char kind = pedigreeKind(childValue(c, "PEDI"));
+        if (kind) p.pedigree.insert(n.value.trimmed(), kind);
       } else if (n.tag == QLatin1String("FAMS")) {
         p.fams << n.value.trimmed();
       }
@@ -412,10 +529,33 @@ class Parser {
     return p;
   }
 
+  // "adopted" and "foster" (PEDI, _FREL, _MREL) as parenthood kinds.
+  static char pedigreeKind(const QString& value) {
+    const QString v = value.trimmed().toLower();
+    if (v.startsWith(QLatin1String("adopt"))) return 'A';
+    if (v.startsWith(QLatin1String("foster"))) return 'P';
+    return 0;
+  }
+
+  // A child named by a family without a record of its own becomes an
+  // unnamed person, so that its siblings do not lose a place.
+  int childRef(const Node& n) {
+    const QString x = n.value.trimmed();
+    auto it = personIndex_.find(x);
+    if (it != personIndex_.end()) return *it;
+    if (x.size() < 3 || !x.startsWith(QLatin1Char('@')) || !x.endsWith(QLatin1Char('@'))) return personRef(n);
+    skips_.add(n.line, QCoreApplication::translate("Messages", "Kind %1 ohne eigenen Datensatz, ohne Namen übernommen").arg(x));
+    GedcomPerson p;
+    p.xref = x;
+    personIndex_.insert(x, int(d_.persons.size()));
+    d_.persons.push_back(p);
+    return int(d_.persons.size()) - 1;
+  }
+
   int personRef(const Node& n) const {
     auto it = personIndex_.find(n.value.trimmed());
     if (it == personIndex_.end()) {
-      skips_.add(n.line, QStringLiteral("unknown person %1").arg(n.value.trimmed()));
+      skips_.add(n.line, QCoreApplication::translate("Messages", "unbekannte Person %1").arg(n.value.trimmed()));
       return -1;
     }
     return *it;
@@ -470,15 +610,17 @@ class Parser {
         if (p < 0) continue;
         int& slot = n.tag == QLatin1String("HUSB") ? f.husband : f.wife;
         if (slot >= 0 || f.husband == p || f.wife == p) {
-          skips_.add(n.line, QStringLiteral("second partner %1").arg(n.value.trimmed()));
+          skips_.add(n.line, QCoreApplication::translate("Messages", "zweiter Partner %1").arg(n.value.trimmed()));
           continue;
         }
         slot = p;
       } else if (n.tag == QLatin1String("CHIL")) {
-        const int p = personRef(n);
+        const int p = childRef(n);
         if (p < 0) continue;
+        const char kind = std::max(pedigreeKind(childValue(c, "_FREL")), pedigreeKind(childValue(c, "_MREL")));
+        if (kind) f.childKinds.insert(p, kind);
         if (f.children.contains(p)) {
-          skips_.add(n.line, QStringLiteral("child %1 named twice").arg(n.value.trimmed()));
+          skips_.add(n.line, QCoreApplication::translate("Messages", "Kind %1 doppelt genannt").arg(n.value.trimmed()));
           continue;
         }
         f.children << p;
@@ -496,9 +638,10 @@ class Parser {
     // A child who is also a parent of the family would make a loop.
     for (int parent : {f.husband, f.wife}) {
       if (parent >= 0 && f.children.removeAll(parent) > 0)
-        skips_.add(at(node).line, QStringLiteral("%1: parent listed as own child").arg(f.xref));
+        skips_.add(at(node).line, QCoreApplication::translate("Messages", "%1: Elternteil als eigenes Kind genannt").arg(f.xref));
     }
-    f.married = ownNote ? ownMarried : marriageEvent;
+    // A divorce tells of a marriage, also without a marriage event.
+    f.married = ownNote ? ownMarried : marriageEvent || f.separation == 2;
     return f;
   }
 

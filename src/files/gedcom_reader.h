@@ -4,6 +4,7 @@
 // any line ending and an optional byte-order mark. What is unsound (bad
 // lines, wrong levels, dangling pointers) is left out and listed.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -13,17 +14,21 @@
 struct GedcomPerson {
   QString xref;
   QString givenName, surname, birthName;
-  char sex = 0;  // 'M', 'F' or 0
+  char sex = 0;  // 'M', 'F' or 0 (unknown)
   QString born, died;  // GEDCOM date texts
   bool deceased = false;  // a death event, with or without date
   QString note;
   QStringList famc, fams;  // family xrefs named in the individual
+  // Families the individual is adopted ('A') or fostered ('P') in, by xref.
+  QHash<QString, char> pedigree;
 };
 
 struct GedcomFamily {
   QString xref;
   int husband = -1, wife = -1;  // indices into GedcomData::persons
   QVector<int> children;
+  // Children adopted ('A') or fostered ('P') by this couple.
+  QHash<int, char> childKinds;
   bool married = false;
   int separation = 0;  // 0 none, 1 separated, 2 divorced
   QString marriageDate, divorceDate;  // GEDCOM date texts
@@ -49,7 +54,9 @@ QString decodeGedcom(const QByteArray& bytes, QString* encoding);
 QString decodeAnsel(const QByteArray& bytes);
 
 // A GEDCOM date in the date form of the interface language: "12 MAR 1950"
-// becomes "12.03.1950" (German) or "12/03/1950" (English); a qualifier
-// before a date ("ABT", "BEF", "AFT", "EST", "CAL") becomes a word of that
-// language; any other text stays as it is.
+// becomes "12.03.1950" (German) or "12/03/1950" (English), "MAR 1950"
+// "03.1950"; qualifiers and ranges ("ABT", "BEF", "AFT", "EST", "CAL",
+// "BET … AND …", "FROM … TO …") become words of that language ("ca. 1770",
+// "vor 23.07.1930" / "abt. 1770", "before 23/07/1930"); a date of another
+// calendar keeps its text and names the calendar; any other text stays.
 QString dateFromGedcom(const QString& gedcomDate, Language lang);

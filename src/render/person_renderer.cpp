@@ -218,6 +218,8 @@ void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& r
       shape = 2;
     else if (rec.Symbol == 3)
       shape = 3;
+    else if (rec.Symbol == kUnknownSexSymbol)
+      shape = 4;
   }
   const bool nose = rec.Nose.toLong() != 0;
   const double angle = rec.NoseAngle.toDouble();
@@ -282,6 +284,21 @@ void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& r
     S.ForeColor = frame;
     S.DrawWidth = pen;
     S.Polygon(DreieckBerechnen(l.x(), r.x(), l.y()));
+  } else if (shape == 4) {
+    S.FillStyle = 0;
+    S.FillColor = fill;
+    S.ForeColor = frame;
+    S.DrawWidth = pen;
+    auto diamond = [&](double r) {
+      return QVector<QPointF>{R.pixel.map(x, y - r), R.pixel.map(x + r, y), R.pixel.map(x, y + r),
+                              R.pixel.map(x - r, y)};
+    };
+    S.Polygon(diamond(h300));
+    if (central) {
+      S.FillStyle = 1;
+      S.Polygon(diamond(h270 - 30 * s));
+      S.FillStyle = 0;
+    }
   }
 
   // 6. Cross and further-information dot.
@@ -294,6 +311,7 @@ void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& r
   if (cross) {
     double H = 270, U = 270, Lo = 270;
     if (shape == 2) H = U = Lo = 200;
+    if (shape == 4) H = U = Lo = 150;
     if (shape == 3) {
       H = 150;
       U = 50;

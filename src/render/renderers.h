@@ -7,6 +7,10 @@
 
 #include "render/render_context.h"
 
+// The symbol value of a person of unknown sex: a diamond (a square on its
+// corner), which no other meaning of a genogram uses.
+constexpr quint8 kUnknownSexSymbol = 4;
+
 // Person symbol with its labels, age and pictograms.
 void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& person);
 // Picture or its placeholder frame.

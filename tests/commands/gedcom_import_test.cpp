@@ -7,6 +7,7 @@
 #include "commands/gedcom_import.h"
 #include "editing_fixtures.h"
 #include "files/document_file.h"
+#include "render/renderers.h"
 #include "files/gedcom_writer.h"
 #include "scripted_prompts.h"
 #include "test_registry.h"
@@ -242,12 +243,14 @@ class GedcomImportTest : public QObject {
       scope.whole = true;
       return true;
     }));
-    QCOMPARE(offered, QStringList{"Anna Gut"});
-    QCOMPARE(g.PersonCount(), 1);
+    QCOMPARE(offered, QStringList({"Anna Gut", "---"}));
+    // Anna, the child without a record and a nameless father for the line.
+    QCOMPARE(g.PersonCount(), 3);
+    QCOMPARE(g.ParenthoodCount(), 1);
     QVERIFY(g.Modified);
     QCOMPARE(prompts.asked.size(), 1);
-    QVERIFY(prompts.asked[0].text.contains("unknown person @I5@"));
-    QVERIFY(prompts.asked[0].text.contains("Familie aus einer Person"));
+    QVERIFY(prompts.asked[0].text.startsWith(QStringLiteral("Beim Import wurde Folgendes übergangen:")));
+    QVERIFY(prompts.asked[0].text.contains("Zeile 6: Kind @I5@ ohne eigenen Datensatz"));
 
     // Nothing readable: a message, the document stays.
     QFile junk(path);
@@ -255,11 +258,35 @@ class GedcomImportTest : public QObject {
     junk.write(QByteArray(1000, '\x01'));
     junk.close();
     QVERIFY(!GedcomImportieren(g, path));
-    QCOMPARE(g.PersonCount(), 1);
+    QCOMPARE(g.PersonCount(), 3);
     QCOMPARE(prompts.asked.last().text, QStringLiteral("Die Datei enthält keine Personen."));
     // Cancelled choice of the index person: nothing changes.
     QVERIFY(!GedcomImportieren(g, tempFolder() + "/none.ged"));
     QCOMPARE(prompts.asked.last().text, QStringLiteral("Ungültiger Dateiname oder Datei nicht gefunden."));
+  }
+
+  void adoptionFosterAndUnknownSexKept() {
+    Genogram g;
+    const GedcomData d = readGedcom(
+        "0 HEAD\n"
+        "0 @I1@ INDI\n1 NAME Jo /Berg/\n1 SEX M\n1 BURI\n"
+        "0 @I2@ INDI\n1 NAME Ina /Berg/\n1 SEX F\n"
+        "0 @I3@ INDI\n1 NAME Adi /Berg/\n1 SEX U\n1 FAMC @F1@\n2 PEDI adopted\n1 BIRT\n2 DATE ABT 1770\n"
+        "0 @I4@ INDI\n1 NAME Pia /Berg/\n1 SEX F\n"
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n2 _FREL Foster\n1 DIV\n"
+        "0 TRLR\n");
+    buildGenogramFromGedcom(g, d);
+    QCOMPARE(byName(g, "Adi")->Symbol, kUnknownSexSymbol);
+    QCOMPARE(byName(g, "Adi")->Born.toString(), QStringLiteral("ca. 1770"));
+    QCOMPARE(byName(g, "Jo")->Crossed, quint8(1));  // buried: deceased
+    QCOMPARE(byName(g, "Ina")->Crossed, quint8(0));
+    QCOMPARE(g.store.partnerships.at(1).Kind.toString(), QStringLiteral("E"));
+    QCOMPARE(g.store.partnerships.at(1).Separation.toLong(), 2);
+    ParenthoodRecord e;
+    QVERIFY(ElternschaftSuchen(g, byName(g, "Adi")->Id, g.store.partnerships.at(1).Id.toLong(), e) > 0);
+    QCOMPARE(e.Kind.toString(), QStringLiteral("A "));
+    QVERIFY(ElternschaftSuchen(g, byName(g, "Pia")->Id, g.store.partnerships.at(1).Id.toLong(), e) > 0);
+    QCOMPARE(e.Kind.toString(), QStringLiteral("P "));
   }
 
   void largeFileStaysApart() {

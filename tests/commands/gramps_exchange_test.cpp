@@ -196,7 +196,7 @@ class GrampsExchangeTest : public QObject {
     QCOMPARE(byName("Susanne").Surname, QStringLiteral("Weiß"));
     QCOMPARE(byName("Wilhelm").Died.toString(), QStringLiteral("01.07.1990"));
     QCOMPARE(byName("Jürgen").Born.toString(), QStringLiteral("12.03.1950"));
-    QCOMPARE(byName("Lena").Born.toString(), QStringLiteral("ABT 1981"));
+    QCOMPARE(byName("Lena").Born.toString(), QStringLiteral("ca. 1981"));
     QCOMPARE(byName("Greta").Symbol, quint8(2));
     QCOMPARE(byName("Wilhelm").Y, 1800.0);
     QCOMPARE(byName("Jürgen").Y, 3600.0);

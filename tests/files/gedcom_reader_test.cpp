@@ -57,7 +57,7 @@ class GedcomReaderTest : public QObject {
     const GedcomData d = readGedcom(file);
     QCOMPARE(d.persons.size(), 3);
     const GedcomPerson& karl = d.persons[0];
-    QCOMPARE(karl.givenName, QStringLiteral("Karl Otto"));
+    QCOMPARE(karl.givenName, QStringLiteral("Karl Otto Jr."));  // the suffix stays with the first names
     QCOMPARE(karl.surname, QStringLiteral("Schmidt"));
     QCOMPARE(karl.born, QStringLiteral("12 MAR 1950"));
     QVERIFY(karl.deceased);
@@ -93,19 +93,51 @@ class GedcomReaderTest : public QObject {
     static constexpr char junk[] = "\x00\x01\xFF\xFE binary\n";
     file += QByteArray(junk, sizeof junk - 1);
     const GedcomData d = readGedcom(file);
-    QCOMPARE(d.persons.size(), 2);
+    // The child without a record of its own stays as an unnamed person.
+    QCOMPARE(d.persons.size(), 3);
     QCOMPARE(d.persons[0].surname, QStringLiteral("Gut"));
     QCOMPARE(d.persons[1].givenName, QStringLiteral("Ben"));
+    QCOMPARE(d.persons[2].xref, QStringLiteral("@I9@"));
+    QVERIFY(d.persons[2].givenName.isEmpty() && d.persons[2].surname.isEmpty());
     QCOMPARE(d.families.size(), 2);
     QCOMPARE(d.families[0].husband, 1);
     QCOMPARE(d.families[0].wife, 0);
-    QVERIFY(d.families[0].children.isEmpty());
+    QCOMPARE(d.families[0].children, QVector<int>{2});
     QCOMPARE(d.families[1].husband, -1);
     const QString report = d.skipped.join('\n');
-    for (const char* expected : {"line 4: level 3 out of place", "line 5: not a GEDCOM line",
-                                 "second individual @I2@", "unknown person @I9@", "parent listed as own child",
-                                 "unknown person @I7@"})
+    for (const char* expected : {"Zeile 4: Stufe 3 an falscher Stelle", "Zeile 5: keine GEDCOM-Zeile",
+                                 "zweite Person @I2@", "Kind @I9@ ohne eigenen Datensatz",
+                                 "Elternteil als eigenes Kind genannt", "unbekannte Person @I7@"})
       QVERIFY2(report.contains(QLatin1String(expected)), qPrintable(expected + QStringLiteral("\n") + report));
+  }
+
+  void whatTheFileSaysIsKept() {
+    const GedcomData d = readGedcom(
+        "0 HEAD\n"
+        "0 @I1@ INDI\n1 NAME John /Smith/ Jr.\n1 SEX M\n1 FAMS @F1@\n"
+        "0 @I2@ INDI\n1 NAME Mary /Smith/\n2 NSFX III\n1 SEX F\n1 BURI\n2 DATE 1950\n"
+        "0 @I3@ INDI\n1 NAME Kid /Smith/\n1 SEX U\n1 FAMC @F1@\n2 PEDI adopted\n"
+        "0 @I4@ INDI\n1 NAME Foster /Smith/\n1 CREM\n"
+        "0 @I5@ INDI\n1 NAME Other /Smith/\n1 ADOP\n2 FAMC @F1@\n"
+        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n2 _MREL Foster\n1 CHIL @I5@\n"
+        "1 CHIL @I6@\n1 DIV\n"
+        "0 TRLR\n");
+    QCOMPARE(d.persons.size(), 6);
+    QCOMPARE(d.persons[0].givenName, QStringLiteral("John Jr."));
+    QCOMPARE(d.persons[0].surname, QStringLiteral("Smith"));
+    QCOMPARE(d.persons[1].givenName, QStringLiteral("Mary III"));
+    QVERIFY(!d.persons[0].deceased);
+    QVERIFY(d.persons[1].deceased);  // buried
+    QVERIFY(d.persons[3].deceased);  // cremated
+    QCOMPARE(d.persons[2].sex, char(0));
+    const GedcomFamily& f = d.families[0];
+    QCOMPARE(f.children.size(), 4);  // @I6@ has no record: an unnamed child
+    QVERIFY(f.married);              // divorced, so married once
+    QCOMPARE(f.separation, 2);
+    QCOMPARE(f.childKinds.value(2), 'A');
+    QCOMPARE(f.childKinds.value(3), 'P');
+    QCOMPARE(f.childKinds.value(4), 'A');
+    QVERIFY(!f.childKinds.contains(5));
   }
 
   void junkNeverHangsAndIsCounted() {
@@ -125,8 +157,17 @@ class GedcomReaderTest : public QObject {
     QTest::newRow("one-digit day, lower case") << "1 jun 1975" << "01.06.1975" << "01/06/1975";
     QTest::newRow("calendar escape") << "@#DGREGORIAN@ 3 DEC 1920" << "03.12.1920" << "03/12/1920";
     QTest::newRow("year only") << "1950" << "1950" << "1950";
-    QTest::newRow("month and year") << "MAR 1950" << "MAR 1950" << "MAR 1950";
-    QTest::newRow("qualified") << "ABT 1950" << "ABT 1950" << "ABT 1950";
+    QTest::newRow("month and year") << "MAR 1950" << "03.1950" << "03/1950";
+    QTest::newRow("about") << "ABT 1770" << "ca. 1770" << "abt. 1770";
+    QTest::newRow("before") << "BEF 23 JUL 1930" << "vor 23.07.1930" << "before 23/07/1930";
+    QTest::newRow("after, month") << "AFT JUL 1930" << "nach 07.1930" << "after 07/1930";
+    QTest::newRow("between") << "BET 1900 AND 1910" << "zw. 1900 und 1910" << "betw. 1900 and 1910";
+    QTest::newRow("from to") << "FROM 1 JAN 1900 TO 1905" << "von 01.01.1900 bis 1905" << "from 01/01/1900 to 1905";
+    QTest::newRow("estimated, calculated")
+        << "EST 1800" << QString::fromUtf8("geschätzt 1800") << "est. 1800";
+    QTest::newRow("calculated") << "CAL 1801" << "errechnet 1801" << "calc. 1801";
+    QTest::newRow("julian") << "@#DJULIAN@ 1 MAR 1700" << "1 MAR 1700 (julianisch)" << "1 MAR 1700 (Julian)";
+    QTest::newRow("qualifier without date") << "ABT soon" << "ABT soon" << "ABT soon";
     QTest::newRow("impossible day") << "31 FEB 1950" << "31 FEB 1950" << "31 FEB 1950";
     QTest::newRow("free text") << "um 1975" << "um 1975" << "um 1975";
   }
