@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -325,6 +326,39 @@ class RecoveryTest : public QObject {
       QCOMPARE(back.PersonCount(), persons);
       QCOMPARE(back.Title.Text, QStringLiteral("Zurück an den Aufrufer"));
     }
+    next.commands.Form_Unload();
+  }
+
+  // The offer speaks the interface language, its date included.
+  void offerInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("German") << "Deutsch" << "Wiederherstellen" << "nicht ordnungsgemäß beendet"
+                            << "\\d{2}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}";
+    QTest::newRow("English") << "Englisch" << "Restore" << "was not closed properly"
+                             << "\\d{1,2}/\\d{1,2}/\\d{2} \\d{1,2}:\\d{2}";
+  }
+  void offerInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(QString, date);
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    leaveCopyBehind(state, program);
+    Editor next(state, program, {PromptAnswer::No});
+    next.settings.values.insert(QStringLiteral("Sprache/Sprache"), language);
+    QVERIFY(next.commands.Form_Load({}));
+    setLanguage(Language::German);
+    QCOMPARE(next.prompts.asked.size(), 1);
+    const PromptMessage& offer = next.prompts.asked[0];
+    QCOMPARE(offer.caption, caption);
+    QVERIFY2(offer.text.contains(text), qPrintable(offer.text));
+    QVERIFY2(offer.text.contains(QRegularExpression(date)), qPrintable(offer.text));
     next.commands.Form_Unload();
   }
 
