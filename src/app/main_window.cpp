@@ -51,6 +51,8 @@ const MenuText kMenuTexts[] = {
     {"MDExportieren", QT_TRANSLATE_NOOP("Menu", "&Exportieren")},
     {"MDEGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDEMetafile", QT_TRANSLATE_NOOP("Menu", "&Metafile (Grafik)...")},
+    {"MDEPdf", QT_TRANSLATE_NOOP("Menu", "&PDF-Dokument...")},
+    {"MDEPdfDaten", QT_TRANSLATE_NOOP("Menu", "&Daten zu Personen als PDF...")},
     {"MDImportieren", QT_TRANSLATE_NOOP("Menu", "&Importieren")},
     {"MDIGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDDrucken", QT_TRANSLATE_NOOP("Menu", "&Drucken...")},
@@ -251,6 +253,8 @@ void frmMain::buildMenus() {
   QMenu* ex = addMenu(d, u("MDExportieren"));
   addItem(ex, u("MDEGedcom"));
   addItem(ex, u("MDEMetafile"));
+  addItem(ex, u("MDEPdf"));
+  addItem(ex, u("MDEPdfDaten"));
   addItem(addMenu(d, u("MDImportieren")), u("MDIGedcom"));
   d->addSeparator();
   addItem(d, u("MDDrucken"), QKeySequence(Qt::Key_F5));
