@@ -82,6 +82,7 @@ const MenuText kMenuTexts[] = {
     {"MBSchriftVergrößern", QT_TRANSLATE_NOOP("Menu", "Schrift vergrößern")},
     {"MBSchriftVerkleinern", QT_TRANSLATE_NOOP("Menu", "Schrift verkleinern")},
     {"MBAllesAuswählen", QT_TRANSLATE_NOOP("Menu", "&Alles auswählen")},
+    {"MBAnordnen", QT_TRANSLATE_NOOP("Menu", "A&nordnen")},
     {"MAnsicht", QT_TRANSLATE_NOOP("Menu", "&Ansicht")},
     {"MADatenEinAus", QT_TRANSLATE_NOOP("Menu", "&Daten ein-/ausblenden...")},
     {"MABeziehungspfeile", QT_TRANSLATE_NOOP("Menu", "&Beziehungspfeile")},
@@ -102,6 +103,12 @@ const MenuText kMenuTexts[] = {
     {"MOEinstellungen", QT_TRANSLATE_NOOP("Menu", "Layout &bearbeiten...")},
     {"MOEinstellungenSpeichern", QT_TRANSLATE_NOOP("Menu", "Layout &speichern")},
     {"MOEinstellugenWiederherstellen", QT_TRANSLATE_NOOP("Menu", "Layout &wiederherstellen")},
+    {"MOLegende", QT_TRANSLATE_NOOP("Menu", "&Legende drucken")},
+    {"MOLegendeEcke", QT_TRANSLATE_NOOP("Menu", "Legende in der &Ecke")},
+    {"MOLEObenLinks", QT_TRANSLATE_NOOP("Menu", "oben &links")},
+    {"MOLEObenRechts", QT_TRANSLATE_NOOP("Menu", "oben &rechts")},
+    {"MOLEUntenLinks", QT_TRANSLATE_NOOP("Menu", "&unten links")},
+    {"MOLEUntenRechts", QT_TRANSLATE_NOOP("Menu", "u&nten rechts")},
     {"MOPasswort", QT_TRANSLATE_NOOP("Menu", "&Passwort...")},
     {"MOSprache", QT_TRANSLATE_NOOP("Menu", "Sprache...")},
     {"mnuOptionenKopierenUndEinfügen", QT_TRANSLATE_NOOP("Menu", "&Kopieren und Einfügen")},
@@ -301,6 +308,7 @@ void frmMain::buildMenus() {
   addItem(b, u("MBSchriftVerkleinern"));
   b->addSeparator();
   addItem(b, u("MBAllesAuswählen"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  addItem(b, u("MBAnordnen"));
 
   // Ansicht
   QMenu* a = addMenu(nullptr, u("MAnsicht"));
@@ -324,6 +332,11 @@ void frmMain::buildMenus() {
   addItem(o, u("MOEinstellungen"), QKeySequence(Qt::Key_F12));
   addItem(o, u("MOEinstellungenSpeichern"));
   addItem(o, u("MOEinstellugenWiederherstellen"));
+  o->addSeparator();
+  addItem(o, u("MOLegende"))->setCheckable(true);
+  QMenu* corner = addMenu(o, u("MOLegendeEcke"));
+  for (const char* name : {"MOLEObenLinks", "MOLEObenRechts", "MOLEUntenLinks", "MOLEUntenRechts"})
+    addItem(corner, u(name))->setCheckable(true);
   o->addSeparator();
   addItem(o, u("MOPasswort"));
   addItem(o, u("MOSprache"));

@@ -238,7 +238,7 @@ class MainWindowTest : public QObject {
                           "MBBildausschnittKopieren", "MBEinfügen", "-", "MBTitel", "MBUntertitel", "MBDatum",
                           "MBAutor", "-", "MBAlsZentralFigurMarkieren", "-", "MBInDenVordergrund",
                           "MBInDenHintergrund", "-", "MBSymboleVergrößern", "MBSymboleVerkleinern", "-",
-                          "MBSchriftVergrößern", "MBSchriftVerkleinern", "-", "MBAllesAuswählen"}));
+                          "MBSchriftVergrößern", "MBSchriftVerkleinern", "-", "MBAllesAuswählen", "MBAnordnen"}));
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MAnsicht"))->actions()),
              QStringList({"MADatenEinAus", "MABeziehungspfeile", "MABilder", "MAHinweis", "-", "MAZentrieren",
                           "-", "MAZoomfaktor"}));
@@ -247,7 +247,8 @@ class MainWindowTest : public QObject {
                           "MABPfeileNichtAnzeigen"}));
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MOptionen"))->actions()),
              QStringList({"MOSchriftart", "-", "MOFilter", "-", "MOEinstellungen", "MOEinstellungenSpeichern",
-                          "MOEinstellugenWiederherstellen", "-", "MOPasswort", "MOSprache", "-",
+                          "MOEinstellugenWiederherstellen", "-", "MOLegende", "MOLegendeEcke", "-",
+                          "MOPasswort", "MOSprache", "-",
                           "mnuOptionenKopierenUndEinfügen", "mnuOptionenVerzeichnis"}));
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MHilfe"))->actions()),
              QStringList({"MHHandbuch", "-", "mnuHilfeMailSchreiben", "mnuHilfeHomepageAnwählen", "-", "MHInfo"}));

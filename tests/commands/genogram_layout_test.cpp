@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "commands/arrange/layout_check.h"
+#include "commands/drawing_commands.h"
+#include "document/helpers.h"
 #include "commands/gedcom_import.h"
 #include "test_registry.h"
 
@@ -193,6 +195,80 @@ class GenogramLayoutTest : public QObject {
       a.Y = paul.Y + 400;
       QVERIFY(checkLayout(g).linesThroughSymbols >= 1);
     }
+  }
+
+  void arrangeTidiesADrawingInOneStep() {
+    // A drawing as a hand would leave it: the three-partner family with
+    // every person pushed somewhere, a colour and a comment of the user's.
+    Genogram g;
+    GedcomScope scope;
+    scope.whole = true;
+    buildGenogramFromGedcom(g, readGedcom(threePartners()), scope);
+    g.layout.GridSize = 120;
+    {
+      UndoStep step(g, QStringLiteral("Verschieben"));
+      for (int i = 1; i <= g.PersonCount(); ++i) {
+        PersonRecord& p = g.store.persons.edit(i);
+        p.X = double((i * 7919) % 13) * 600 - 4000;
+        p.Y = 1800 + double((i * 104729) % 3) * 700;
+        Editing(g).BeziehungenNachfuehren(p);
+        Editing(g).ElternschaftenNachfuehren(p);
+      }
+      g.store.persons.edit(2).FillColor = Variant::longValue(rgb(255, 0, 0));
+      g.store.parenthoods.edit(1).Comment = QStringLiteral("Notiz");
+    }
+    QVERIFY(checkLayout(g).total() > 0);
+    const auto before = g.store.persons;
+    const int couples = g.PartnershipCount(), lines = g.ParenthoodCount();
+
+    Editing e(g);
+    DrawingCommands c(e);
+    c.MBAnordnen_Click();
+    const LayoutFaults f = checkLayout(g);
+    QVERIFY2(f.total() == 0, qPrintable(f.details.join(QLatin1Char('\n'))));
+    QCOMPARE(g.PartnershipCount(), couples);
+    QCOMPARE(g.ParenthoodCount(), lines);
+    QCOMPARE(g.store.persons.at(2).FillColor.toLong(), qint32(rgb(255, 0, 0)));
+    QCOMPARE(g.store.parenthoods.at(1).Comment, QStringLiteral("Notiz"));
+    for (const PersonRecord& p : g.store.persons) {
+      QCOMPARE(std::fmod(p.X, 120.0), 0.0);
+      QCOMPARE(std::fmod(p.Y, 120.0), 0.0);
+    }
+    for (const PartnershipRecord& r : g.store.partnerships) {
+      PartnershipRecord fresh = r;
+      KnotenBerechnen(fresh, g.layout);
+      QCOMPARE(r.AnchorY.toDouble(), fresh.AnchorY.toDouble());
+    }
+    QVERIFY(g.Modified);
+
+    // One step back gives the hand-made drawing again.
+    QVERIFY(g.history.undo(g));
+    for (int i = 1; i <= g.PersonCount(); ++i) {
+      QCOMPARE(g.store.persons.at(i).X, before.at(i).X);
+      QCOMPARE(g.store.persons.at(i).Y, before.at(i).Y);
+    }
+    QVERIFY(checkLayout(g).total() > 0);
+  }
+
+  void arrangeOnlyTheSelection() {
+    Genogram g;
+    GedcomScope scope;
+    scope.whole = true;
+    buildGenogramFromGedcom(g, readGedcom(marriedChild()), scope);
+    // A stranger far right stays where it is.
+    PersonRecord stranger;
+    PersonVorbelegen(stranger, g.layout);
+    stranger.Id = 99;
+    stranger.X = 20000, stranger.Y = 900;
+    g.store.persons.commit(g.PersonCount() + 1, stranger);
+    Editing e(g);
+    DrawingCommands c(e);
+    e.sel.FocusKind = QStringLiteral("Auswahl2");
+    e.markers.PersonSymbol.visible = true;
+    e.markers.PersonSymbol.rect = QRectF(-15000, 0, 30000, 20000);
+    c.MBAnordnen_Click();
+    QCOMPARE(g.store.persons.at(g.PersonCount()).X, 20000.0);
+    QCOMPARE(g.store.persons.at(g.PersonCount()).Y, 900.0);
   }
 };
 
