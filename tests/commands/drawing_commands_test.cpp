@@ -714,7 +714,6 @@ class DrawingCommandsTest : public QObject {
   void pasteMovesEveryCoordinate() {
     Doc d;
     d.host.topLeft = QPointF(-3000, 4000);
-    d.host.toolbar = 450;
     const CopyBufferContent b = familyBuffer();
     QVERIFY(d.c.MBEinfuegen_Click(encodeCopyBuffer(b)));
     const RecordStore& s = d.g.store;
