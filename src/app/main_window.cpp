@@ -24,9 +24,11 @@
 #include "app/print_commands.h"
 #include "app/toolbar_icons.h"
 #include "app/view_commands.h"
+#include "dialogs/anonymise_dialog.h"
 #include "dialogs/help_window.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
+#include "files/encrypted_document.h"
 #include "files/layout_config.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_prompts.h"
@@ -49,11 +51,13 @@ const MenuText kMenuTexts[] = {
     {"MDÖffnen", QT_TRANSLATE_NOOP("Menu", "&Öffnen...")},
     {"MDSpeichern", QT_TRANSLATE_NOOP("Menu", "&Speichern")},
     {"MDSpeichernUnter", QT_TRANSLATE_NOOP("Menu", "Speichern &unter...")},
+    {"MDVerschlüsseln", QT_TRANSLATE_NOOP("Menu", "&Verschlüsseln...")},
     {"MDExportieren", QT_TRANSLATE_NOOP("Menu", "&Exportieren")},
     {"MDEGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDEMetafile", QT_TRANSLATE_NOOP("Menu", "&Metafile (Grafik)...")},
     {"MDEPdf", QT_TRANSLATE_NOOP("Menu", "&PDF-Dokument...")},
     {"MDEPdfDaten", QT_TRANSLATE_NOOP("Menu", "&Daten zu Personen als PDF...")},
+    {"MDEAnonym", QT_TRANSLATE_NOOP("Menu", "&Anonymisierte Kopie...")},
     {"MDImportieren", QT_TRANSLATE_NOOP("Menu", "&Importieren")},
     {"MDIGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDDrucken", QT_TRANSLATE_NOOP("Menu", "&Drucken...")},
@@ -257,12 +261,14 @@ void frmMain::buildMenus() {
   addItem(d, u("MDÖffnen"), QKeySequence(Qt::Key_F3));
   addItem(d, u("MDSpeichern"), QKeySequence(Qt::Key_F2));
   addItem(d, u("MDSpeichernUnter"));
+  addItem(d, u("MDVerschlüsseln"));
   d->addSeparator();
   QMenu* ex = addMenu(d, u("MDExportieren"));
   addItem(ex, u("MDEGedcom"));
   addItem(ex, u("MDEMetafile"));
   addItem(ex, u("MDEPdf"));
   addItem(ex, u("MDEPdfDaten"));
+  addItem(ex, u("MDEAnonym"));
   addItem(addMenu(d, u("MDImportieren")), u("MDIGedcom"));
   d->addSeparator();
   addItem(d, u("MDDrucken"), QKeySequence(Qt::Key_F5));
@@ -386,6 +392,11 @@ void frmMain::connectOwnCommands() {
   setCommand(u("MDÖffnen"), [c] { c->MDOeffnen_Click(); });
   setCommand(u("MDSpeichern"), [c] { c->MDSpeichern_Click(); });
   setCommand(u("MDSpeichernUnter"), [c] { c->MDSpeichernUnter_Click(); });
+  setCommand(u("MDVerschlüsseln"), [c] { c->MDVerschluesseln_Click(); });
+  setCommand(u("MDEAnonym"), [this] {
+    AnonymiseDialog dialog(g_, this);
+    if (dialog.exec() == QDialog::Accepted) saveAnonymisedCopy(g_, *prompts_, dialog.options());
+  });
   setCommand(u("MDBeenden"), [this] { MDBeenden_Click(); });
   for (int i = 1; i <= RecentFiles::kCapacity; ++i)
     setCommand(QStringLiteral("mnuDateiListe%1").arg(i), [c, i] { c->mnuDateiListe_Click(i - 1); });
@@ -443,6 +454,10 @@ void frmMain::runCommand(const QString& name) {
   const QAction* a = actions_.value(name);
   const QString caption = a ? a->text() : buttons_.contains(name) ? buttons_.value(name)->toolTip() : QString();
   UndoStep step = UndoStep::fallback(g_, stepName(caption));
+  // What leaves the program through these is written as the user sees it.
+  static const QStringList plainExports = {u("MDEGedcom"), u("MDEMetafile"), u("MDEPdf"), u("MDEPdfDaten"), u("MDDrucken"),
+                                           u("Drucken"), u("MDDatenZuPersonenDrucken")};
+  if (plainExports.contains(name)) notePlainExport(g_);
   h();
 }
 
@@ -568,11 +583,12 @@ bool frmMain::preferActualSize() {
 
 // ---------------------------------------------------------------- DocumentWindow
 
+// An encrypted document shows a lock after its name; "[*]" marks where the
+// unsaved-changes star goes (one in a path is doubled to stay text).
 void frmMain::captionChanged(const QString& caption) {
-  // "[*]" marks where the unsaved-changes star goes; one in a path is doubled
-  // to stay text.
   QString shown = caption;
   shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  if (g_.encrypted()) shown += QStringLiteral(" \U0001F512");
   setWindowTitle(shown + QStringLiteral("[*]"));
   setWindowModified(g_.Modified);
 }

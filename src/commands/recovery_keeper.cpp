@@ -26,24 +26,35 @@ RecoveryKeeper::~RecoveryKeeper() {
 bool RecoveryKeeper::offerLeftovers() {
   Prompts* prompts = g_.prompts();
   bool restored = false;
-  for (const RecoveryCopies::Leftover& l : copies_.claimLeftovers()) {
-    const QString name = l.documentPath.isEmpty()
-                             ? QCoreApplication::translate("Recovery", "ein neues Dokument")
-                             : l.documentPath;
+  for (RecoveryCopies::Leftover& l : copies_.claimLeftovers()) {
+    // Once a document is restored, an encrypted copy waits for the next start
+    // without asking for its passphrase.
+    if (restored && l.sealed) {
+      copies_.keep(l);
+      continue;
+    }
+    DocumentData d;
+    std::shared_ptr<const DocumentKey> key;
+    const RecoveryCopies::ReadResult read = copies_.read(l, g_.layout, d, prompts, &key);
+    const QString name = !l.documentPath.isEmpty() ? l.documentPath
+                         : l.sealed                ? QCoreApplication::translate("Recovery", "ein verschlüsseltes Dokument")
+                                                   : QCoreApplication::translate("Recovery", "ein neues Dokument");
     // In the interface language, not the system's: a German text with an
     // English month would read oddly.
     const QLocale locale(currentLanguage() == Language::English ? QLocale::English : QLocale::German);
     const QString when = locale.toString(l.time, QLocale::ShortFormat);
-    DocumentData d;
-    if (!copies_.read(l, g_.layout, d)) {
+    if (read == RecoveryCopies::ReadResult::Locked) {
+      // Not opened with its passphrase: kept as it is for the next start.
+      copies_.keep(l);
+      continue;
+    }
+    if (read == RecoveryCopies::ReadResult::Damaged) {
       const QString kept = copies_.setAside(l);
       PromptMessage m;
       m.caption = QCoreApplication::translate("Recovery", "Wiederherstellen");
       m.icon = PromptIcon::Warning;
-      m.text = QCoreApplication::translate("Recovery",
-                                           "Die Sicherungskopie von %1 vom %2 ist beschädigt und kann "
-                                           "nicht wiederhergestellt werden.\nSie wurde unter %3 "
-                                           "aufbewahrt.")
+      m.text = QCoreApplication::translate("Recovery", "Die Sicherungskopie von %1 vom %2 ist beschädigt und kann nicht wiederhergestellt "
+                  "werden.\nSie wurde unter %3 aufbewahrt.")
                    .arg(name, when, kept);
       if (prompts) prompts->message(m);
       continue;
@@ -54,15 +65,15 @@ bool RecoveryKeeper::offerLeftovers() {
     m.caption = QCoreApplication::translate("Recovery", "Wiederherstellen");
     m.icon = PromptIcon::Question;
     m.buttons = PromptButtons::YesNo;
-    m.text = QCoreApplication::translate("Recovery",
-                                         "Kinscribe wurde nicht ordnungsgemäß beendet. Von %1 gibt es "
-                                         "ungespeicherte Änderungen vom %2.\n\nMöchten Sie sie "
-                                         "wiederherstellen? (Nein verwirft sie.)")
+    m.text = QCoreApplication::translate("Recovery", "Kinscribe wurde nicht ordnungsgemäß beendet. Von %1 gibt es ungespeicherte "
+                "Änderungen vom %2.\n\nMöchten Sie sie wiederherstellen? (Nein verwirft sie.)")
                  .arg(name, when);
     if (!prompts || prompts->message(m) != PromptAnswer::Yes) {
       copies_.discard(l);
       continue;
     }
+    g_.key = std::move(key);
+    g_.plainExportNoted = false;
     adoptDocument(g_, std::move(d), l.documentPath);
     g_.history.clear(g_);
     g_.Modified = true;
