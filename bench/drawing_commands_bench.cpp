@@ -30,7 +30,6 @@ class ViewHost : public DrawingCommandsHost {
  public:
   explicit ViewHost(const ViewState& v) : v_(v) {}
   QPointF visibleTopLeft() override { return QPointF(v_.ScaleLeft, v_.ScaleTop); }
-  double toolbarHeight() override { return 30 / v_.PixelsPerUnit; }
 
  private:
   const ViewState& v_;

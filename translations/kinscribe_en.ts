@@ -241,28 +241,6 @@
     </message>
 </context>
 <context>
-    <name>DrawingCommands</name>
-    <message>
-        <source>Strings</source>
-        <comment>Achtung:</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <comment>Die Objekte in der Zwischenablage sind beschädigt und wurden nicht eingefügt.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <comment>Ein Genogramm kann höchstens %1 %2 enthalten. Das Objekt wurde nicht hinzugefügt.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Messages</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Encoding</name>
     <message>
         <source>Einlesen hinter Dateiende.</source>
@@ -1196,7 +1174,7 @@
     </message>
     <message>
         <source>Die Objekte in der Zwischenablage sind beschädigt und wurden nicht eingefügt.</source>
-        <translation type="vanished">The objects on the clipboard are damaged and were not inserted.</translation>
+        <translation>The objects on the clipboard are damaged and were not inserted.</translation>
     </message>
     <message>
         <source>Sind Sie sicher, daß Sie die ausgewählte Person löschen möchten?</source>
@@ -1736,6 +1714,10 @@
         <source>Seitenansicht</source>
         <translation>Print Preview</translation>
     </message>
+    <message>
+        <source>Es ist kein Drucker eingerichtet.</source>
+        <translation>No printer is installed.</translation>
+    </message>
 </context>
 <context>
     <name>Printout</name>
@@ -1815,23 +1797,23 @@
     <name>Recovery</name>
     <message>
         <source>ein neues Dokument</source>
-        <translation type="vanished">a new document</translation>
+        <translation>a new document</translation>
     </message>
     <message>
         <source>Wiederherstellen</source>
-        <translation type="vanished">Restore</translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>Die Sicherungskopie von %1 vom %2 ist beschädigt und kann nicht wiederhergestellt werden.
 Sie wurde unter %3 aufbewahrt.</source>
-        <translation type="vanished">The recovery copy of %1 from %2 is damaged and cannot be restored.
+        <translation>The recovery copy of %1 from %2 is damaged and cannot be restored.
 It has been kept at %3.</translation>
     </message>
     <message>
         <source>Kinscribe wurde nicht ordnungsgemäß beendet. Von %1 gibt es ungespeicherte Änderungen vom %2.
 
 Möchten Sie sie wiederherstellen? (Nein verwirft sie.)</source>
-        <translation type="vanished">Kinscribe was not closed properly. There are unsaved changes to %1 from %2.
+        <translation>Kinscribe was not closed properly. There are unsaved changes to %1 from %2.
 
 Do you want to restore them? (No discards them.)</translation>
     </message>
@@ -1842,31 +1824,6 @@ Do you want to restore them? (No discards them.)</translation>
     <message>
         <source>ein verschlüsseltes Dokument</source>
         <translation>an encrypted document</translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryKeeper</name>
-    <message>
-        <source>ein neues Dokument</source>
-        <translation type="unfinished">a new document</translation>
-    </message>
-    <message>
-        <source>Wiederherstellen</source>
-        <translation type="unfinished">Restore</translation>
-    </message>
-    <message>
-        <source>Die Sicherungskopie von %1 vom %2 ist beschädigt und kann nicht wiederhergestellt werden.
-Sie wurde unter %3 aufbewahrt.</source>
-        <translation type="unfinished">The recovery copy of %1 from %2 is damaged and cannot be restored.
-It has been kept at %3.</translation>
-    </message>
-    <message>
-        <source>Kinscribe wurde nicht ordnungsgemäß beendet. Von %1 gibt es ungespeicherte Änderungen vom %2.
-
-Möchten Sie sie wiederherstellen? (Nein verwirft sie.)</source>
-        <translation type="unfinished">Kinscribe was not closed properly. There are unsaved changes to %1 from %2.
-
-Do you want to restore them? (No discards them.)</translation>
     </message>
 </context>
 <context>
@@ -2027,38 +1984,23 @@ Do you want to restore them? (No discards them.)</translation>
     <name>Undo</name>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="vanished">&amp;Undo</translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Rückgängig: %1</source>
-        <translation type="vanished">&amp;Undo: %1</translation>
+        <translation>&amp;Undo: %1</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="vanished">&amp;Redo</translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>&amp;Wiederholen: %1</source>
-        <translation type="vanished">&amp;Redo: %1</translation>
-    </message>
-</context>
-<context>
-    <name>UndoHooks</name>
-    <message>
-        <source>&amp;Rückgängig</source>
-        <translation type="unfinished">&amp;Undo</translation>
+        <translation>&amp;Redo: %1</translation>
     </message>
     <message>
-        <source>&amp;Rückgängig: %1</source>
-        <translation type="unfinished">&amp;Undo: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Wiederholen</source>
-        <translation type="unfinished">&amp;Redo</translation>
-    </message>
-    <message>
-        <source>&amp;Wiederholen: %1</source>
-        <translation type="unfinished">&amp;Redo: %1</translation>
+        <source>Verschieben</source>
+        <translation>Move</translation>
     </message>
 </context>
 <context>

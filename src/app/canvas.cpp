@@ -374,6 +374,8 @@ ZoomFrm::ZoomFrm(const Variant& current, QWidget* parent) : QDialog(parent) {
   combo_ = new QComboBox(this);
   combo_->setObjectName(QStringLiteral("cboZoom"));
   combo_->setEditable(true);
+  // What is typed is taken as typed: "5" is 5 %, not the 50 % of the list.
+  combo_->setCompleter(nullptr);
   combo_->addItems(zoomChoices());
   combo_->setEditText(zoomSettingText(current));
   auto* ok = new QPushButton(QCoreApplication::translate("Strings", "OK"), this);

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QToolBar>
 
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
@@ -32,11 +31,6 @@ class DrawingWiring : public QObject, public DrawingCommandsHost {
 
   int chooseLineWidth(int width) override { return askLineWidth(width, &w_); }
   QPointF visibleTopLeft() override { return w_.canvas()->toDocument(QPointF(0, 0)); }
-  double toolbarHeight() override {
-    const double perUnit = w_.canvas()->view().PixelsPerUnit;
-    const QToolBar* bar = w_.toolBar();
-    return (bar && bar->isVisible() && perUnit > 0) ? bar->height() / perUnit : 0;
-  }
 
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::KeyPress && !w_.canvas()->titleEditActive()) {

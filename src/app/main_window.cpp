@@ -222,6 +222,8 @@ frmMain::frmMain(Options options) : options_(std::move(options)) {
   installPrintCommands(*this);
   // Last, so a gesture's step closes after every handler of the release.
   installUndoCommands(*this);
+  // Unsaved changes show in the caption ("…datei.kns*") until saved or undone.
+  g_.history.addListener([this] { setWindowModified(g_.Modified); });
   StringsEinlesen();
 }
 
@@ -446,6 +448,9 @@ void frmMain::connectOwnCommands() {
 void frmMain::runCommand(const QString& name) {
   const auto h = handlers_.value(name);
   if (!h) return;
+  // Undo and redo move through the steps; as steps of their own they would
+  // bury the very step they took back.
+  if (name == u("MBRückgängig") || name == u("MBWiederholen")) return h();
   const QAction* a = actions_.value(name);
   const QString caption = a ? a->text() : buttons_.contains(name) ? buttons_.value(name)->toolTip() : QString();
   UndoStep step = UndoStep::fallback(g_, stepName(caption));
@@ -459,6 +464,8 @@ void frmMain::runCommand(const QString& name) {
 QString frmMain::stepName(QString caption) {
   caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
   caption.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  // A key shown after the caption ("Symbole vergrößern     >") is no part of it.
+  caption.remove(QRegularExpression(QStringLiteral("\\s{2,}\\S*$")));
   if (caption.endsWith(QStringLiteral("..."))) caption.chop(3);
   return caption.trimmed();
 }
@@ -576,9 +583,14 @@ bool frmMain::preferActualSize() {
 
 // ---------------------------------------------------------------- DocumentWindow
 
-// An encrypted document shows a lock after its name.
+// An encrypted document shows a lock after its name; "[*]" marks where the
+// unsaved-changes star goes (one in a path is doubled to stay text).
 void frmMain::captionChanged(const QString& caption) {
-  setWindowTitle(g_.encrypted() ? caption + QStringLiteral(" \U0001F512") : caption);
+  QString shown = caption;
+  shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  if (g_.encrypted()) shown += QStringLiteral(" \U0001F512");
+  setWindowTitle(shown + QStringLiteral("[*]"));
+  setWindowModified(g_.Modified);
 }
 
 void frmMain::autofilterEnabled(bool enabled) {
@@ -612,6 +624,7 @@ void frmMain::viewRescaled() {
 
 void frmMain::redraw() {
   if (canvas_) canvas_->redraw();
+  setWindowModified(g_.Modified);
 }
 
 void frmMain::recentFileUsed(const QString&) { rebuildRecentFiles(); }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QToolBar>
 
 #include "app/canvas.h"
@@ -85,9 +86,23 @@ bool PrintCommands::eventFilter(QObject* o, QEvent* e) {
   return QObject::eventFilter(o, e);
 }
 
+void PrintCommands::tellNoPrinter() {
+  w_.prompts().message(PromptMessage{
+      QCoreApplication::translate("Printing", "Es ist kein Drucker eingerichtet."),
+      QCoreApplication::translate("Strings", "Achtung:"), PromptIcon::Warning, PromptButtons::Ok});
+}
+
+void PrintCommands::printKey() {
+  lookForPrinters();
+  if (w_.printer().installed())
+    w_.action(QStringLiteral("MDDrucken"))->trigger();
+  else
+    tellNoPrinter();
+}
+
 void PrintCommands::MDDrucken_Click() {
   lookForPrinters();
-  if (!w_.printer().installed()) return;
+  if (!w_.printer().installed()) return tellNoPrinter();
   Genogram& g = w_.genogram();
   Canvas* canvas = w_.canvas();
   SheetChoice chosen{};
@@ -286,4 +301,14 @@ void installPrintCommands(frmMain& w) {
   if (QMenu* file = w.menu(QStringLiteral("MDatei")))
     QObject::connect(file, &QMenu::aboutToShow, c, [c] { c->lookForPrinters(); });
   if (QToolBar* bar = w.toolBar()) bar->installEventFilter(c);
+  // F5 while the item is disabled (no printer when last looked): look again,
+  // and print or say why not, instead of ignoring the key.
+  if (QAction* print = w.action(QStringLiteral("MDDrucken"))) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F5), &w);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, c, [c] { c->printKey(); });
+    auto follow = [key, print] { key->setEnabled(!print->isEnabled()); };
+    QObject::connect(print, &QAction::changed, key, follow);
+    follow();
+  }
 }

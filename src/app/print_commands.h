@@ -33,6 +33,9 @@ class PrintCommands : public QObject {
   // Looks for printers again; the sheets are laid out anew when the printer
   // or its page changed.
   void lookForPrinters();
+  // F5 while printing is disabled: looks again, then prints or says that
+  // there is no printer.
+  void printKey();
 
   // Tests: answer the sheet dialog, and send the job elsewhere (a PDF file).
   std::function<std::optional<SheetChoice>(const SheetChoice& preselected)> chooseSheets;
@@ -52,6 +55,7 @@ class PrintCommands : public QObject {
   QString askPdfPath(const QString& suffix);
   void clearFocus();
   void reportError(const QString& error);
+  void tellNoPrinter();
   frmMain& w_;
 };
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Undo", text); }
-
 // Keeps the gesture's step open from press to release.
 class UndoHooks : public QObject {
  public:
@@ -30,20 +28,22 @@ class UndoHooks : public QObject {
         // A release lost to a dialog opened during the gesture ends it here.
         if (e->type() == QEvent::MouseButtonPress) released();
         if (!gesture_) {
+          // Named as a move unless what the gesture opens (a dialog, a
+          // command) names the step itself.
           Genogram& g = w_.genogram();
-          g.history.open(g, QString());
+          g.history.open(g, QCoreApplication::translate("Undo", "Verschieben"), true);
           gesture_ = true;
         }
         break;
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete && !keyStep_) {
+        const QString name = keyStepName(k);
+        if (!name.isNull() && !keyStep_) {
           // The key is handled here and now, inside the step: its question is a
           // modal box with an event loop of its own, so a step closed later (by a
           // timer, say) would close before the answer and miss the deletion.
-          const QAction* del = w_.action(QStringLiteral("MBPersonLöschen"));
           Genogram& g = w_.genogram();
-          g.history.open(g, del ? frmMain::stepName(del->text()) : QString(), true);
+          g.history.open(g, name, true);
           keyStep_ = true;
           QCoreApplication::sendEvent(o, e);  // passes this filter, reaches the canvas's own
           keyStep_ = false;
@@ -60,22 +60,47 @@ class UndoHooks : public QObject {
     return QObject::eventFilter(o, e);
   }
 
+  // The step a canvas key takes, named after the item that does the same
+  // (or "Verschieben" for the arrow keys); null for other keys.
+  QString keyStepName(const QKeyEvent* k) const {
+    auto item = [this](const char* name) {
+      const QAction* a = w_.action(QString::fromUtf8(name));
+      return a ? frmMain::stepName(a->text()) : QString(QLatin1String(""));
+    };
+    const bool shift = k->modifiers() & Qt::ShiftModifier;
+    switch (k->key()) {
+      case Qt::Key_Delete: return item("MBPersonLöschen");
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down: return QCoreApplication::translate("Undo", "Verschieben");
+      case Qt::Key_Greater: return item("MBSymboleVergrößern");
+      case Qt::Key_Less: return item("MBSymboleVerkleinern");
+      case Qt::Key_S: return item(shift ? "MBSchriftVergrößern" : "MBSchriftVerkleinern");
+      default: return {};
+    }
+  }
+
   void released() {
     if (!gesture_) return;
     gesture_ = false;
     w_.genogram().history.close(w_.genogram());
   }
 
+  // The context is spelled out: inside this QObject a plain tr() would be
+  // QObject's own, under a context no translation names.
   void refresh() {
     const UndoHistory& h = w_.genogram().history;
     if (QAction* a = w_.action(QStringLiteral("MBRückgängig"))) {
       const QString name = h.undoName();
-      a->setText(name.isEmpty() ? tr("&Rückgängig") : tr("&Rückgängig: %1").arg(name));
+      a->setText(name.isEmpty() ? QCoreApplication::translate("Undo", "&Rückgängig")
+                                : QCoreApplication::translate("Undo", "&Rückgängig: %1").arg(name));
       w_.setItemAllowed(QStringLiteral("MBRückgängig"), h.canUndo());
     }
     if (QAction* a = w_.action(QStringLiteral("MBWiederholen"))) {
       const QString name = h.redoName();
-      a->setText(name.isEmpty() ? tr("&Wiederholen") : tr("&Wiederholen: %1").arg(name));
+      a->setText(name.isEmpty() ? QCoreApplication::translate("Undo", "&Wiederholen")
+                                : QCoreApplication::translate("Undo", "&Wiederholen: %1").arg(name));
       w_.setItemAllowed(QStringLiteral("MBWiederholen"), h.canRedo());
     }
   }

@@ -115,6 +115,8 @@ bool DocumentCommands::Form_Load(const QStringList& arguments) {
     // Nothing opened (a missing file, or no argument): a new document. In
     // caller mode too, where the menu command would refuse.
     if (g_.caption == designCaption()) newDocument();
+  } else {
+    evaluateAfterRestore(argumentString(arguments));
   }
   if (recovery_) recovery_->start();
   g_.CurrentParenthood.ForeColor = g_.layout.DefaultChildLineColor;
@@ -122,24 +124,55 @@ bool DocumentCommands::Form_Load(const QStringList& arguments) {
   return true;
 }
 
-void DocumentCommands::evaluateCommandLine(const QString& commandLine) {
+DocumentCommands::CommandLine DocumentCommands::parseCommandLine(const QString& commandLine) {
   QString s = commandLine.trimmed();
   if (s.startsWith(QLatin1Char('"'))) s.remove(0, 1);
   if (s.endsWith(QLatin1Char('"'))) s.chop(1);
   s = s.trimmed();
-  if (s.isEmpty()) return;
-  if (isSwitch(s, QLatin1Char('T'))) {
-    const QString path = s.mid(2).trimmed();
-    newDocument();
-    host_->runTransfer(path);
-  } else if (isSwitch(s, QLatin1Char('D'))) {
-    const QString path = s.mid(2).trimmed();
-    DateiOeffnen(g_, path);
-    g_.CallerFolder = FolderOfPath(path);
-    g_.CallerFileName = fileNameOfPath(path);
-  } else {
-    DateiOeffnen(g_, s);
+  if (s.isEmpty()) return {};
+  if (isSwitch(s, QLatin1Char('T'))) return {CommandLine::Transfer, s.mid(2).trimmed()};
+  if (isSwitch(s, QLatin1Char('D'))) return {CommandLine::Caller, absoluteDocumentPath(s.mid(2).trimmed())};
+  return {CommandLine::Open, s};
+}
+
+void DocumentCommands::evaluateCommandLine(const QString& commandLine) {
+  const CommandLine c = parseCommandLine(commandLine);
+  switch (c.kind) {
+    case CommandLine::None:
+      break;
+    case CommandLine::Transfer:
+      newDocument();
+      host_->runTransfer(c.path);
+      break;
+    case CommandLine::Caller:
+      DateiOeffnen(g_, c.path);
+      setCallerFile(c.path);
+      break;
+    case CommandLine::Open:
+      DateiOeffnen(g_, c.path);
+      break;
   }
+}
+
+void DocumentCommands::setCallerFile(const QString& path) {
+  g_.CallerFolder = FolderOfPath(path);
+  g_.CallerFileName = fileNameOfPath(path);
+}
+
+void DocumentCommands::evaluateAfterRestore(const QString& commandLine) {
+  const CommandLine c = parseCommandLine(commandLine);
+  if (c.kind == CommandLine::None) return;
+  // The caller's own document came back: it stays, and saving goes back to
+  // the caller's file as the caller asked.
+  const bool same = !g_.neverSaved() && c.kind != CommandLine::Transfer &&
+                    absoluteDocumentPath(c.path) == absoluteDocumentPath(g_.documentPath());
+  if (same) {
+    if (c.kind == CommandLine::Caller) setCallerFile(c.path);
+    return;
+  }
+  // Something else was asked for: the restored work is offered for saving
+  // first, as before any document is replaced; cancelling keeps it open.
+  if (unsavedChangesPrompt()) evaluateCommandLine(commandLine);
 }
 
 // ---------------------------------------------------------------- prompts

@@ -68,6 +68,10 @@ class DocumentCommands : public DocumentWindow {
   // The arguments joined into one string as the command line is evaluated.
   static QString argumentString(const QStringList& arguments);
   void evaluateCommandLine(const QString& commandLine);
+  // After a recovery copy was restored: the command line is still carried
+  // out, once the restored work has been offered for saving (nothing is
+  // asked when it names the restored document itself).
+  void evaluateAfterRestore(const QString& commandLine);
 
   void MDNeu_Click();
   void MDOeffnen_Click();
@@ -113,6 +117,13 @@ class DocumentCommands : public DocumentWindow {
   void recentFileUsed(const QString& path) override;
 
  private:
+  struct CommandLine {
+    enum Kind { None, Open, Caller, Transfer };
+    Kind kind = None;
+    QString path;
+  };
+  static CommandLine parseCommandLine(const QString& commandLine);
+  void setCallerFile(const QString& path);
   void newDocument();
   void save();
   bool askFilterQuestion();

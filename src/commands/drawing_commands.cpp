@@ -34,8 +34,6 @@ bool hasNoChildren(const PartnershipRecord& p) {
   return p.ChildCounts.toString() == QLatin1String("000#000");
 }
 
-QString tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
-
 const double kSizeSteps[] = {0.1, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 2};
 
 }  // namespace
@@ -169,7 +167,7 @@ void DrawingCommands::MBAlsZentralfigurMarkieren_Click() {
                  "Klicken Sie dazu mit der linken Maustaste auf eine Person, so daß diese grau "
                  "unterlegt erscheint, und wählen Sie dann aus dem Menü 'Bearbeiten' den Eintrag "
                  "'Als Zentralfigur markieren'.");
-    m.caption = tr("Strings", "Achtung:");
+    m.caption = QCoreApplication::translate("Strings", "Achtung:");
     m.icon = PromptIcon::Warning;
     if (g.prompts()) g.prompts()->message(m);
     return;
@@ -495,9 +493,9 @@ void DrawingCommands::MBAllesAuswaehlen_Click() {
 void DrawingCommands::damagedBufferMessage() {
   if (!g.prompts()) return;
   PromptMessage m;
-  m.text = tr("Messages",
+  m.text = QCoreApplication::translate("Messages",
               "Die Objekte in der Zwischenablage sind beschädigt und wurden nicht eingefügt.");
-  m.caption = tr("Strings", "Achtung:");
+  m.caption = QCoreApplication::translate("Strings", "Achtung:");
   m.icon = PromptIcon::Warning;
   g.prompts()->message(m);
 }
@@ -552,12 +550,12 @@ bool DrawingCommands::paste(const CopyBufferContent& c) {
         QT_TRANSLATE_NOOP("Messages", "Linien")};
     if (g.prompts()) {
       PromptMessage m;
-      m.text = tr("Messages",
+      m.text = QCoreApplication::translate("Messages",
                   "Ein Genogramm kann höchstens %1 %2 enthalten. Das Objekt wurde nicht "
                   "hinzugefügt.")
                    .arg(kMaxRecords)
-                   .arg(tr("Messages", kinds[int(r.kind)]));
-      m.caption = tr("Strings", "Achtung:");
+                   .arg(QCoreApplication::translate("Messages", kinds[int(r.kind)]));
+      m.caption = QCoreApplication::translate("Strings", "Achtung:");
       m.icon = PromptIcon::Error;
       g.prompts()->message(m);
     }
@@ -566,7 +564,7 @@ bool DrawingCommands::paste(const CopyBufferContent& c) {
 
   const QPointF topLeft = host_->visibleTopLeft();
   const double dx = topLeft.x() + 100 - c.x0;
-  const double dy = topLeft.y() + 100 + host_->toolbarHeight() - c.y0;
+  const double dy = topLeft.y() + 100 - c.y0;
   RecordStore& s = g.store;
   s.persons.reserve(g.PersonCount() + int(c.persons.size()));
 

@@ -20,10 +20,9 @@ class DrawingCommandsHost {
   // The line-width dialog preset with `width`; returns the width chosen, or
   // `width` when cancelled.
   virtual int chooseLineWidth(int width) { return width; }
-  // Document coordinates of the visible area's top-left corner and the
-  // toolbar's height in document units (where a paste lands).
+  // Document coordinates of the visible area's top-left corner (where a
+  // paste lands; the canvas starts below the toolbar).
   virtual QPointF visibleTopLeft() { return {}; }
-  virtual double toolbarHeight() { return 0; }
 };
 
 // Where paste takes its records from: the private clipboard type when it

@@ -175,9 +175,13 @@ bool MetafileCommands::MDEMetafile_Click(const ViewState& v, const SelectionStat
   // The target is replaced only by a complete file: a failure leaves the
   // previous one as it was.
   int errorNumber = 0;
-  if (!writeFileAtomically(path, emf, &errorNumber).isEmpty()) {
+  const QString error = writeFileAtomically(path, emf, &errorNumber);
+  if (!error.isEmpty()) {
     PromptMessage msg;
-    msg.text = fixedText("Fehler ") + QString::number(errorNumber);
+    // The number alone tells the user nothing: the system's description and
+    // the path follow, as when a document cannot be saved.
+    msg.text = fixedText("Fehler ") + QString::number(errorNumber) + QStringLiteral(": ") + error +
+               QLatin1Char('\n') + path;
     msg.caption = QCoreApplication::translate("Strings", "Achtung:");
     msg.icon = PromptIcon::Error;
     prompts_.message(msg);

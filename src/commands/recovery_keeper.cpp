@@ -4,10 +4,10 @@
 #include <QLocale>
 
 #include "platform/prompts.h"
+#include "strings/language.h"
 
-namespace {
-QString tr(const char* text) { return QCoreApplication::translate("Recovery", text); }
-}  // namespace
+// The context "Recovery" is spelled out at each text: inside this QObject a
+// plain tr() would be QObject's own, under a context no translation names.
 
 RecoveryKeeper::RecoveryKeeper(Genogram& g, const QString& folder) : g_(g), copies_(folder) {
   pool_.setMaxThreadCount(1);
@@ -37,9 +37,12 @@ bool RecoveryKeeper::offerLeftovers() {
     std::shared_ptr<const DocumentKey> key;
     const RecoveryCopies::ReadResult read = copies_.read(l, g_.layout, d, prompts, &key);
     const QString name = !l.documentPath.isEmpty() ? l.documentPath
-                         : l.sealed                ? tr("ein verschlüsseltes Dokument")
-                                                   : tr("ein neues Dokument");
-    const QString when = QLocale().toString(l.time, QLocale::ShortFormat);
+                         : l.sealed                ? QCoreApplication::translate("Recovery", "ein verschlüsseltes Dokument")
+                                                   : QCoreApplication::translate("Recovery", "ein neues Dokument");
+    // In the interface language, not the system's: a German text with an
+    // English month would read oddly.
+    const QLocale locale(currentLanguage() == Language::English ? QLocale::English : QLocale::German);
+    const QString when = locale.toString(l.time, QLocale::ShortFormat);
     if (read == RecoveryCopies::ReadResult::Locked) {
       // Not opened with its passphrase: kept as it is for the next start.
       copies_.keep(l);
@@ -48,9 +51,9 @@ bool RecoveryKeeper::offerLeftovers() {
     if (read == RecoveryCopies::ReadResult::Damaged) {
       const QString kept = copies_.setAside(l);
       PromptMessage m;
-      m.caption = tr("Wiederherstellen");
+      m.caption = QCoreApplication::translate("Recovery", "Wiederherstellen");
       m.icon = PromptIcon::Warning;
-      m.text = tr("Die Sicherungskopie von %1 vom %2 ist beschädigt und kann nicht wiederhergestellt "
+      m.text = QCoreApplication::translate("Recovery", "Die Sicherungskopie von %1 vom %2 ist beschädigt und kann nicht wiederhergestellt "
                   "werden.\nSie wurde unter %3 aufbewahrt.")
                    .arg(name, when, kept);
       if (prompts) prompts->message(m);
@@ -59,10 +62,10 @@ bool RecoveryKeeper::offerLeftovers() {
     // One document at a time: further copies wait for the next start.
     if (restored) continue;
     PromptMessage m;
-    m.caption = tr("Wiederherstellen");
+    m.caption = QCoreApplication::translate("Recovery", "Wiederherstellen");
     m.icon = PromptIcon::Question;
     m.buttons = PromptButtons::YesNo;
-    m.text = tr("Kinscribe wurde nicht ordnungsgemäß beendet. Von %1 gibt es ungespeicherte "
+    m.text = QCoreApplication::translate("Recovery", "Kinscribe wurde nicht ordnungsgemäß beendet. Von %1 gibt es ungespeicherte "
                 "Änderungen vom %2.\n\nMöchten Sie sie wiederherstellen? (Nein verwirft sie.)")
                  .arg(name, when);
     if (!prompts || prompts->message(m) != PromptAnswer::Yes) {

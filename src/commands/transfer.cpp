@@ -105,6 +105,13 @@ void TransferPersonAnlegen(Genogram& g, const TransferFields& f, bool indexPerso
       y = 5400;
       slot = -1;  // no role slot
     }
+  } else if (!known) {
+    // A role the table does not know: beside the family, a row below the
+    // index person's, as persons added to an existing genogram are.
+    ++s.others;
+    x = 300.0 * (4.0 * s.others - 15);
+    y = 7200;
+    slot = -1;
   }
   p.X = x;
   p.Y = y;
@@ -147,7 +154,7 @@ void TransferPaarVerknuepfen(Genogram& g, int slotA, int slotB, bool withChild) 
   g.BeziehungUebertragen(slot ? slot : g.PartnershipCount() + 1);
 }
 
-void TransferBeziehung(Genogram& g, const TransferFields& f) {
+void TransferBeziehung(Genogram& g, const TransferFields& f, TransferState& s) {
   const int n1 = transferNumber(f[0]), n2 = transferNumber(f[1]);
   if (n1 <= 0 || n2 <= 0 || n1 > g.PersonCount() || n2 > g.PersonCount()) return;
   const PersonRecord a = g.store.persons.at(n1);
@@ -155,6 +162,9 @@ void TransferBeziehung(Genogram& g, const TransferFields& f) {
   PartnershipRecord& r = g.CurrentPartnership;
   int slot = BeziehungSuchen(g, a.Id, b.Id, r);
   if (slot == 0) {
+    // Once the table is full, further new lines are skipped without a
+    // message each: the one message already said so.
+    if (s.partnershipsFull) return;
     BeziehungVorbelegen(g, r, a, b);
     r.ArrowFlags = 1;
     r.ArrowLines = 0;
@@ -196,7 +206,7 @@ void TransferBeziehung(Genogram& g, const TransferFields& f) {
   QString arrowPart = CommentPart(r.Comment, 2);
   arrowPart = arrowPart.isEmpty() ? text : arrowPart + QStringLiteral("<br>") + text;
   r.Comment = CommentPart(r.Comment, 1) + QStringLiteral("#$#") + arrowPart;
-  g.BeziehungUebertragen(slot ? slot : g.PartnershipCount() + 1);
+  if (!g.BeziehungUebertragen(slot ? slot : g.PartnershipCount() + 1) && !slot) s.partnershipsFull = true;
 }
 
 QString transferEntry(const TransferFields& f) {
@@ -239,6 +249,9 @@ void DatenUebernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host) 
     else if (l.key == QStringLiteral("DATEIÜBERNAHME"))
       mode = transferNumber(l.value);
   }
+  // Any other value is a new genogram: a half-way mode would add persons
+  // without building the family or advancing the next person's Id.
+  if (mode != 1 && mode != 2) mode = 0;
   if (mode > 0) {
     const QString target = g.CallerFolder.isEmpty() || g.CallerFileName.isEmpty()
                                ? QString()
@@ -272,7 +285,7 @@ void DatenUebernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host) 
     } else if (k == QLatin1String("PERSON") || k == QLatin1String("PERSONI")) {
       TransferPersonAnlegen(g, TransferFields(l.value), k == QLatin1String("PERSONI"), s);
     } else if (k == QLatin1String("BEZIEHUNG")) {
-      TransferBeziehung(g, TransferFields(l.value));
+      TransferBeziehung(g, TransferFields(l.value), s);
     } else if (k == QLatin1String("MERKMALE")) {
       const TransferFields f(l.value);
       for (int i = 0; i < 8; ++i) {

@@ -30,6 +30,8 @@ struct TransferState {
   bool relations = true;     // "BEZIEHUNGEN"
   bool autoRelation = true;  // "AUTOBEZUG"
   bool full = false;         // the person table is full: no further persons
+  bool partnershipsFull = false;  // the same for partnerships: told once, the rest skipped
+  int others = 0;            // persons of roles the table does not know so far
 };
 
 // Reads the file and performs the transfer; a file that cannot be read is
@@ -40,7 +42,7 @@ void DatenUebernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host =
 
 void TransferPersonAnlegen(Genogram& g, const TransferFields& f, bool indexPerson, TransferState& s);
 void TransferPersonHinzufuegen(Genogram& g, const TransferFields& f, bool autoRelation, TransferState& s);
-void TransferBeziehung(Genogram& g, const TransferFields& f);
+void TransferBeziehung(Genogram& g, const TransferFields& f, TransferState& s);
 void TransferPaarVerknuepfen(Genogram& g, int slotA, int slotB, bool withChild);
 
 // The entry of the selection window for a transferred person, and the same

@@ -24,20 +24,24 @@ std::optional<qint32> FarbeWaehlen(QWidget* parent, qint32 initial) {
 bool chooseFont(QWidget* parent, FontSpec& font) {
   if (fontDialogHook) return fontDialogHook(font);
   QFont f;
-  // A name the system lacks is not offered; the dialog starts on its own.
-  if (isKnownFontFamily(font.Name)) f.setFamily(font.Name);
+  // The stored name even when the system lacks it: the dialog then shows its
+  // nearest match, and the name is kept unless the user picks another.
+  f.setFamily(font.Name);
   if (font.Size > 0) f.setPointSizeF(font.Size);
   f.setBold(font.Bold != 0);
   f.setItalic(font.Italic != 0);
   f.setUnderline(font.Underline != 0);
   f.setStrikeOut(font.Strikethrough != 0);
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, f, parent);
-  if (!ok) return false;
-  font.Name = chosen.family();
-  font.Size = chosen.pointSizeF();
-  font.Bold = chosen.bold() ? kTrue : kFalse;
-  font.Italic = chosen.italic() ? kTrue : kFalse;
+  QFontDialog dialog(f, parent);
+  // What the dialog shows before the user touches it: a part the user left
+  // as shown keeps its stored value (a missing family, a size with fractions).
+  const QFont shown = dialog.currentFont();
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QFont chosen = dialog.selectedFont();
+  if (chosen.family() != shown.family()) font.Name = chosen.family();
+  if (chosen.pointSizeF() != shown.pointSizeF()) font.Size = chosen.pointSizeF();
+  if (chosen.bold() != shown.bold()) font.Bold = chosen.bold() ? kTrue : kFalse;
+  if (chosen.italic() != shown.italic()) font.Italic = chosen.italic() ? kTrue : kFalse;
   font.Underline = chosen.underline() ? kTrue : kFalse;
   font.Strikethrough = chosen.strikeOut() ? kTrue : kFalse;
   // The colour is the effects part of the font dialog: the colour dialog here.

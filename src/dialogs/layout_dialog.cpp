@@ -154,6 +154,8 @@ void drawLayoutPreview(DrawingSurface& surface, const LayoutSettings& layout, in
     BeziehungVorbelegen(sample, marriage, father, mother);
     marriage.Kind = Variant::string(QStringLiteral("E"));
     marriage.MarriageDate = preview("3.12.1940");
+    // Two children: the line down from the partnership to their line.
+    marriage.ChildCounts = Variant::string(childCountsText(2, 0));
     sample.store.partnerships.commit(1, marriage);
     ParenthoodRecord first, second;
     ElternschaftVorbelegen(sample, first, marriage, son1);
@@ -179,8 +181,9 @@ void drawLayoutPreview(DrawingSurface& surface, const LayoutSettings& layout, in
     surface.ForeColor = L.DefaultLineColor.toLong();
     surface.DrawWidth = std::max(1, int(L.DefaultLineWidth));
     surface.DrawStyle = 0;
-    for (int i = 0; i < 50; i += 2) {
-      const double a0 = i * 0.06283 * 2, a1 = (i + 1) * 0.06283 * 2;
+    // 100 arcs of 0.06283 radians round the ellipse, every other one drawn.
+    for (int i = 0; i < 100; i += 2) {
+      const double a0 = i * 0.06283, a1 = (i + 1) * 0.06283;
       for (int k = 0; k < 4; ++k) {
         const double t0 = a0 + (a1 - a0) * k / 4, t1 = a0 + (a1 - a0) * (k + 1) / 4;
         surface.Line(cx + rx * std::cos(t0), cy - ry * std::sin(t0), cx + rx * std::cos(t1),
@@ -275,14 +278,12 @@ frmEinstellungen::frmEinstellungen(Genogram& g, Prompts& prompts, QWidget* paren
   PersonenZeichnen();
 }
 
-frmEinstellungen::~frmEinstellungen() {
-  if (!picturePath_.isEmpty()) QFile::remove(picturePath_);
-}
+frmEinstellungen::~frmEinstellungen() = default;
 
 void frmEinstellungen::writeSamplePicture() {
-  const QString path = QDir::temp().filePath(
-      QStringLiteral("kinscribe-layout-sample-%1.png").arg(QCoreApplication::applicationPid()));
-  if (samplePicture().save(path, "PNG")) picturePath_ = path;
+  picture_.setFileTemplate(QDir::temp().filePath(QStringLiteral("kinscribe-layout-sample-XXXXXX.png")));
+  if (picture_.open() && samplePicture().save(&picture_, "PNG") && picture_.flush())
+    picturePath_ = picture_.fileName();
 }
 
 void frmEinstellungen::PersonenZeichnen() {

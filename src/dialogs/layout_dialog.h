@@ -5,6 +5,7 @@
 // to the document.
 #include <QDialog>
 #include <QImage>
+#include <QTemporaryFile>
 
 #include "document/layout_settings.h"
 
@@ -81,6 +82,8 @@ class frmEinstellungen : public QDialog {
   Prompts& prompts_;
   LayoutSettings copy_;
   bool ready_ = false;
+  // A private file of its own (owner-only, unpredictable name), removed with the dialog.
+  QTemporaryFile picture_;
   QString picturePath_;
   QImage preview_;
   QLabel* previewBox_;

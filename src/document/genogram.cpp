@@ -95,21 +95,28 @@ bool Genogram::refuseWhenFull(bool full, RecordKind kind) {
 }
 
 bool Genogram::PersonUebertragen(int slot) {
-  if (slot > PersonCount() && refuseWhenFull(store.persons.full(), RecordKind::Person)) return false;
+  if (slot > PersonCount()) {
+    if (refuseWhenFull(store.persons.full(), RecordKind::Person)) return false;
+    // New records start shown, whatever the record they were made from
+    // (a copy taken under the filter, say) carried.
+    CurrentPerson.Dimmed = Variant::integer(0);
+  }
   return store.persons.commit(slot, CurrentPerson);
 }
 
 bool Genogram::BeziehungUebertragen(int slot) {
-  if (slot > PartnershipCount() &&
-      refuseWhenFull(store.partnerships.full(), RecordKind::Partnership))
-    return false;
+  if (slot > PartnershipCount()) {
+    if (refuseWhenFull(store.partnerships.full(), RecordKind::Partnership)) return false;
+    CurrentPartnership.Dimmed = Variant::integer(0);
+  }
   return store.partnerships.commit(slot, CurrentPartnership);
 }
 
 bool Genogram::KinderUebertragen(int slot) {
-  if (slot > ParenthoodCount() &&
-      refuseWhenFull(store.parenthoods.full(), RecordKind::Parenthood))
-    return false;
+  if (slot > ParenthoodCount()) {
+    if (refuseWhenFull(store.parenthoods.full(), RecordKind::Parenthood)) return false;
+    CurrentParenthood.Dimmed = Variant::integer(0);
+  }
   return store.parenthoods.commit(slot, CurrentParenthood);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 
+#include "document/filter.h"
 #include "document/genogram.h"
 
 QDataStream& operator<<(QDataStream& out, const Variant& v) {
@@ -41,6 +42,9 @@ DocumentFields DocumentFields::of(const Genogram& g) {
   f.NextPartnershipId = g.store.NextPartnershipId;
   f.NextParenthoodId = g.store.NextParenthoodId;
   f.NextCommentId = g.store.NextCommentId;
+  f.filterActive = g.filterActive;
+  f.filterAncestorGenerations = g.filterAncestorGenerations;
+  f.filterDescendantGenerations = g.filterDescendantGenerations;
   return f;
 }
 
@@ -56,6 +60,9 @@ void DocumentFields::applyTo(Genogram& g) const {
   g.store.NextPartnershipId = NextPartnershipId;
   g.store.NextParenthoodId = NextParenthoodId;
   g.store.NextCommentId = NextCommentId;
+  g.filterActive = filterActive;
+  g.filterAncestorGenerations = filterAncestorGenerations;
+  g.filterDescendantGenerations = filterDescendantGenerations;
 }
 
 struct UndoHistory::Step {
@@ -157,9 +164,12 @@ void UndoHistory::replay(Genogram& g, const Step& s, bool redo) {
   g.store.comments.replay(s.comments, redo);
   g.store.lines.replay(s.lines, redo);
   bool central = false, view = false;
+  // Records brought back take the filter's marks as the filter now stands.
+  bool filter = g.filterActive;
   if (s.fields) {
     const DocumentFields& f = redo ? s.fields->second : s.fields->first;
-    central = f.CentralPerson != g.CentralPerson;
+    central = f.CentralPerson != g.CentralPerson || f.filterActive != g.filterActive;
+    filter = filter || f.filterActive;
     view = !(f.ZoomSetting == g.ZoomSetting) || !(f.SymbolScale == g.SymbolScale);
     f.applyTo(g);
     baseFields_ = f;
@@ -168,6 +178,7 @@ void UndoHistory::replay(Genogram& g, const Step& s, bool redo) {
     baseLayout_ = redo ? s.layoutAfter : s.layoutBefore;
     g.layout = *baseLayout_;
   }
+  if (filter) DatenFiltern(g);
   // index_ moves after the replay in redo; compare with the index it will have.
   g.Modified = (redo ? index_ + 1 : index_) != saved_;
   ++generation_;

@@ -22,6 +22,10 @@ struct DocumentFields {
   qint16 CentralPerson = 0;
   Variant ZoomSetting, SymbolScale;
   Variant NextPersonId, NextPartnershipId, NextParenthoodId, NextCommentId;
+  // Applying or removing the filter is a step of its own, so that undo and
+  // redo keep its check mark, its choices and the records' marks together.
+  bool filterActive = false;
+  int filterAncestorGenerations = 0, filterDescendantGenerations = 0;
   bool operator==(const DocumentFields&) const = default;
 
   static DocumentFields of(const Genogram& g);

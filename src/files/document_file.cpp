@@ -394,12 +394,13 @@ bool parseDocument(const QByteArray& bytes, const LayoutSettings& current, Langu
 
 namespace {
 
-// Writes the records with Dimmed = 0 and returns how many there were.
+// Writes the records (those with Dimmed = 0 only while a filter is in force)
+// and returns how many there were.
 template <class Table>
-int writeUndimmed(RecordWriter& w, const Table& t) {
+int writeShown(RecordWriter& w, const Table& t, bool filtered) {
   int n = 0;
   for (const auto& rec : t) {
-    if (rec.Dimmed.toDouble() != 0) continue;
+    if (filtered && rec.Dimmed.toDouble() != 0) continue;
     encodeValue(w, rec);
     ++n;
   }
@@ -418,6 +419,9 @@ struct DocumentView {
   qint16 CentralPerson;
   const Variant& ZoomSetting;
   const Variant& SymbolScale;
+  // Only a filter in force leaves records out; without one every record is
+  // written, whatever its mark says.
+  bool filtered;
 };
 
 void patchInteger(QByteArray& out, qsizetype at, qint16 v) { std::memcpy(out.data() + at, &v, 2); }
@@ -454,13 +458,13 @@ QByteArray serialize(const DocumentView& d) {
   int slot = 0;
   for (const PersonRecord& p : s.persons) {
     ++slot;
-    if (p.Dimmed.toDouble() != 0) continue;
+    if (d.filtered && p.Dimmed.toDouble() != 0) continue;
     encodeValue(w, p);
     ++persons;
     if (slot == d.CentralPerson) central = qint16(persons);
   }
-  const int partnerships = writeUndimmed(w, s.partnerships);
-  const int parenthoods = writeUndimmed(w, s.parenthoods);
+  const int partnerships = writeShown(w, s.partnerships, d.filtered);
+  const int parenthoods = writeShown(w, s.parenthoods, d.filtered);
   writeAll(w, s.comments);
   writeAll(w, s.lines);
   w.finish();
@@ -475,12 +479,12 @@ QByteArray serialize(const DocumentView& d) {
 
 QByteArray serializeDocument(const Genogram& g) {
   return serialize({g.store, g.Title, g.Subtitle, g.DateItem, g.Author, g.layout, g.CentralPerson,
-                    g.ZoomSetting, g.SymbolScale});
+                    g.ZoomSetting, g.SymbolScale, g.filterActive});
 }
 
 QByteArray serializeDocument(const DocumentData& d) {
   return serialize({d.store, d.Title, d.Subtitle, d.DateItem, d.Author, d.layout, d.CentralPerson,
-                    d.ZoomSetting, d.SymbolScale});
+                    d.ZoomSetting, d.SymbolScale, false});
 }
 
 PromptMessage readFailureMessage(const ReadFailure& f) {
@@ -521,6 +525,10 @@ void tell(Genogram& g, const PromptMessage& m) {
 bool g_loadingTemplate = false;
 
 }  // namespace
+
+QString absoluteDocumentPath(const QString& path) {
+  return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+}
 
 namespace {
 
@@ -576,7 +584,11 @@ bool openDocumentFile(Genogram& g, const QString& path,
 
 }  // namespace
 
-bool DateiOeffnen(Genogram& g, const QString& path) { return openDocumentFile(g, path, nullptr); }
+bool DateiOeffnen(Genogram& g, const QString& path) {
+  // The full path from here on: the caption, the recovery note, F2 and the
+  // recent-file list must name the same file wherever the editor runs.
+  return openDocumentFile(g, absoluteDocumentPath(path), nullptr);
+}
 
 QByteArray documentFileBytes(const Genogram& g) {
   QByteArray plain = serializeDocument(g);
@@ -610,10 +622,28 @@ void adoptDocument(Genogram& g, DocumentData&& d, const QString& path) {
   g.window().redraw();
 }
 
+namespace {
+
+// The file a path finally names: symbolic links followed (also one that
+// points to a file not yet there), so that writing replaces the file the
+// link points to and leaves the link in place.
+QString finalTarget(const QString& path) {
+  QFileInfo info(QFileInfo(path).absoluteFilePath());
+  for (int hops = 0; hops < 40 && info.isSymLink(); ++hops) {
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty()) return canonical;
+    info = QFileInfo(info.symLinkTarget());
+  }
+  return info.absoluteFilePath();
+}
+
+}  // namespace
+
 QString writeFileAtomically(const QString& path, const QByteArray& bytes, int* errorNumber) {
   *errorNumber = 0;
-  const QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-  const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+  const QString resolved = finalTarget(path);
+  const QByteArray target = QFile::encodeName(resolved);
+  const QByteArray dir = QFile::encodeName(QFileInfo(resolved).absolutePath());
   QByteArray temp = target + ".XXXXXX";
   auto fail = [&](int fd) {
     *errorNumber = errno;
@@ -626,9 +656,11 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes, int* e
   };
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return fail(-1);
-  // Keep the permissions of a file being replaced; new files get the usual ones.
+  // Keep the permissions, owner and group of a file being replaced (as far as
+  // the user may set them); new files get the usual ones.
   struct stat st {};
   if (::stat(target.constData(), &st) == 0) {
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) (void)!::fchown(fd, uid_t(-1), st.st_gid);
     ::fchmod(fd, st.st_mode & 07777);
   } else {
     const mode_t mask = ::umask(0);
@@ -676,7 +708,8 @@ PromptMessage saveFailureMessage(const QString& error, int errorNumber, const QS
   return m;
 }
 
-bool DateiSpeichern(Genogram& g, const QString& path) {
+bool DateiSpeichern(Genogram& g, const QString& given) {
+  const QString path = absoluteDocumentPath(given);
   int errorNumber = 0;
   const QString error = writeFileAtomically(path, documentFileBytes(g), &errorNumber);
   if (!error.isEmpty()) {

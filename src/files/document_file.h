@@ -41,12 +41,16 @@ struct ReadFailure {
 bool parseDocument(const QByteArray& bytes, const LayoutSettings& current, Language lang,
                    DocumentData& out, ReadFailure& failure);
 
-// The bytes of version 2.10 for the document; records with Dimmed set are left out.
+// The bytes of version 2.10 for the document. While the filter is in force,
+// records with Dimmed set are left out; decoded data is written whole.
 QByteArray serializeDocument(const Genogram& g);
 QByteArray serializeDocument(const DocumentData& d);
 
 // The message the editor shows for a failed read, in the interface language.
 PromptMessage readFailureMessage(const ReadFailure& f);
+
+// The path made absolute against the current folder (empty stays empty).
+QString absoluteDocumentPath(const QString& path);
 
 // Replaces the open document by the file's; an encrypted file asks for its
 // passphrase (three tries) and the document keeps the key. On failure the user is told why;
@@ -72,7 +76,10 @@ bool DateiSpeichern(Genogram& g, const QString& path);
 PromptMessage saveFailureMessage(const QString& error, int errorNumber, const QString& path);
 
 // Writes bytes to path: a new file beside it, flushed to disk, then renamed
-// over it. Returns an error text (empty on success).
+// over it. A symbolic link is followed to the file it names, which is the one
+// replaced (keeping its permissions, owner and group); the link stays. A
+// folder that does not allow a new file refuses the write, leaving the old
+// file whole. Returns an error text (empty on success).
 QString writeFileAtomically(const QString& path, const QByteArray& bytes, int* errorNumber);
 
 // Starts a new document without asking anything: counts, Ids, title, view;

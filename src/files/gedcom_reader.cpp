@@ -629,6 +629,9 @@ class Parser {
         if (f.marriageDate.isEmpty()) f.marriageDate = childValue(c, "DATE");
         for (int k = at(c).firstChild; k >= 0; k = at(k).next)
           if (at(k).tag == QLatin1String("NOTE")) readOwnNote(at(k).value, f, &ownNote, &ownMarried);
+      } else if (n.tag == QLatin1String("NOTE")) {
+        // Our own note of an unmarried couple, which has no marriage event.
+        readOwnNote(n.value, f, &ownNote, &ownMarried);
       } else if (n.tag == QLatin1String("DIV")) {
         if (n.value.trimmed().compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) continue;
         f.separation = 2;

@@ -320,13 +320,20 @@ QByteArray gedcomBytes(const Genogram& g) {
     const qint32 wife = firstIsMan ? p2 : p1;
     if (exists(husband)) out.xrefLine(1, "HUSB", 'I', husband, false);
     if (exists(wife)) out.xrefLine(1, "WIFE", 'I', wife, false);
-    out.line(1, "MARR");
-    out.line(2, "DATE", gedcomDateText(r.MarriageDate));
-    out.line(2, "NOTE", befriended + r.SinceDate);
-    if (kind.startsWith(QLatin1Char('E'))) out.line(3, "CONT", married + r.MarriageDate);
-    if (separation > 0) out.line(3, "CONT", separated + r.SeparationDate);
-    if (separation == 2) out.line(3, "CONT", divorced + r.DivorceDate);
-    if (!r.Comment.isEmpty()) out.line(3, "CONT", commentLabel + T(r.Comment));
+    // An unmarried couple has no marriage event (other programs would read
+    // one as married); its note, which tells this program it is one, then
+    // belongs to the family itself.
+    const bool isMarried = kind.startsWith(QLatin1Char('E'));
+    const int note = isMarried ? 2 : 1;
+    if (isMarried) {
+      out.line(1, "MARR");
+      out.line(2, "DATE", gedcomDateText(r.MarriageDate));
+    }
+    out.line(note, "NOTE", befriended + r.SinceDate);
+    if (isMarried) out.line(note + 1, "CONT", married + r.MarriageDate);
+    if (separation > 0) out.line(note + 1, "CONT", separated + r.SeparationDate);
+    if (separation == 2) out.line(note + 1, "CONT", divorced + r.DivorceDate);
+    if (!r.Comment.isEmpty()) out.line(note + 1, "CONT", commentLabel + T(r.Comment));
     if (auto it = childrenOf.find(id); it != childrenOf.end())
       for (qint32 child : it->second)
         if (exists(child)) out.xrefLine(1, "CHIL", 'I', child, false);

@@ -26,13 +26,8 @@ RecoverySnapshot takeRecoverySnapshot(const Genogram& g) {
   d.CentralPerson = g.CentralPerson;
   d.ZoomSetting = g.ZoomSetting;
   d.SymbolScale = g.SymbolScale;
+  // Written as decoded data, the copy keeps what the filter hides from a save.
   d.store = g.store;
-  if (g.filterActive) {
-    // The copy keeps what the filter hides from a save.
-    for (PersonRecord& p : d.store.persons.editAll()) p.Dimmed = Variant::integer(0);
-    for (PartnershipRecord& p : d.store.partnerships.editAll()) p.Dimmed = Variant::integer(0);
-    for (ParenthoodRecord& p : d.store.parenthoods.editAll()) p.Dimmed = Variant::integer(0);
-  }
   s.documentPath = g.documentPath();
   s.time = QDateTime::currentDateTime();
   s.key = g.key;

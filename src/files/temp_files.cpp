@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +29,9 @@ int createNumberedTempFile(const QString& folder, const QString& prefix, QString
     if (fd >= 0) {
       // The mode above is filtered by the umask; owner-only holds either way.
       ::fchmod(fd, 0600);
+      // Held while this editor runs; the system drops it when the process
+      // ends, however it ends, which tells later editors the file is stale.
+      ::flock(fd, LOCK_EX | LOCK_NB);
       *path = candidate;
       return fd;
     }
@@ -38,8 +44,32 @@ int createNumberedTempFile(const QString& folder, const QString& prefix, QString
   return -1;
 }
 
+int removeStaleTemporaryFiles(const QString& folder) {
+  static const QRegularExpression ours(QStringLiteral("^~(kns|kopy)[0-9]+\\.tmp$"));
+  int removed = 0;
+  const time_t now = ::time(nullptr);
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!ours.match(name).hasMatch()) continue;
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st {}, again {};
+    // Only the user's own plain files, and none just being created (its
+    // lock may not be taken yet); a running editor holds the lock.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        st.st_mtime < now - 60 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.constData(), &again) == 0 && again.st_ino == st.st_ino &&
+        again.st_dev == st.st_dev && ::unlink(path.constData()) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  return removed;
+}
+
 bool TemporaryFiles::create(const QString& folder, int* errorNumber) {
   closeAndDelete();
+  // Files of editors that ended without cleaning up hold client records.
+  removeStaleTemporaryFiles(folder);
   folder_ = folder;
   storeFd_ = createNumberedTempFile(folder, QStringLiteral("~kns"), &storePath_, errorNumber);
   if (storeFd_ < 0) {

@@ -14,6 +14,11 @@ QString temporaryFolder(const QString& programFolder);
 int createNumberedTempFile(const QString& folder, const QString& prefix, QString* path,
                            int* errorNumber);
 
+// Removes the user's "~kns"N".tmp" and "~kopy"N".tmp" files in folder that
+// no running editor holds (each editor keeps a lock on its own while it
+// runs); returns how many.
+int removeStaleTemporaryFiles(const QString& folder);
+
 class TemporaryFiles {
  public:
   TemporaryFiles() = default;
@@ -21,7 +26,8 @@ class TemporaryFiles {
   TemporaryFiles& operator=(const TemporaryFiles&) = delete;
   ~TemporaryFiles() { closeAndDelete(); }
 
-  // Creates both files; the copy buffer starts with five Integers 0. On
+  // Removes stale files of ended editors, then creates both files; the copy
+  // buffer starts with five Integers 0. On
   // failure nothing is left behind and *errorNumber tells why.
   bool create(const QString& folder, int* errorNumber);
   // Closes and deletes both; errors are disregarded.

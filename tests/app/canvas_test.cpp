@@ -123,6 +123,25 @@ class CanvasTest : public QObject {
     QCOMPARE(cancelled.zoomText(), QString());
   }
 
+  // A number typed into the box is taken as typed, not completed to an
+  // entry of the list that starts with it (5 is not 50 %, 12 not 125 %).
+  void zoomTakesWhatIsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    for (const char* t : {"5", "7", "12", "15"}) QTest::newRow(t) << QString::fromLatin1(t);
+  }
+  void zoomTakesWhatIsTyped() {
+    QFETCH(QString, typed);
+    ZoomFrm dialog(Variant::real(1.0));
+    dialog.show();
+    QLineEdit* edit = dialog.combo()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, typed);
+    dialog.findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    QCOMPARE(dialog.zoomText(), typed);
+  }
+
   void titleEditing() {
     SilentPrompts prompts;
     Genogram g(&prompts);

@@ -170,12 +170,12 @@ class MainWindowTest : public QObject {
       QVERIFY(de.w->start({}));
       QVERIFY(de.w->action(name));
       QCOMPARE(de.w->action(name)->text(), german);
-      QCOMPARE(de.w->windowTitle(), QStringLiteral("Kinscribe - Neues Dokument"));
+      QCOMPARE(de.w->windowTitle(), QStringLiteral("Kinscribe - Neues Dokument[*]"));
     }
     Window en(QStringLiteral("Englisch"));
     QVERIFY(en.w->start({}));
     QCOMPARE(en.w->action(name)->text(), english);
-    QCOMPARE(en.w->windowTitle(), QStringLiteral("Kinscribe - New Document"));
+    QCOMPARE(en.w->windowTitle(), QStringLiteral("Kinscribe - New Document[*]"));
   }
 
   void toolbar() {
@@ -364,12 +364,12 @@ class MainWindowTest : public QObject {
     w.w->MOSprache_Click();
     QCOMPARE(w.a("MDatei")->text(), QStringLiteral("&File"));
     QCOMPARE(w.w->toolButton(QStringLiteral("Neu"))->toolTip(), QStringLiteral("New Genogram"));
-    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - New Document"));
+    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - New Document[*]"));
     QCOMPARE(w.w->helpFile(), QDir(w.program).filePath(QStringLiteral("kinsengl.hlp")));
     w.chosen = Language::German;
     w.w->MOSprache_Click();
     QCOMPARE(w.a("MDatei")->text(), QStringLiteral("&Datei"));
-    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - Neues Dokument"));
+    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - Neues Dokument[*]"));
     QCOMPARE(w.w->helpFile(), QDir(w.program).filePath(QStringLiteral("kins.hlp")));
   }
 
@@ -381,7 +381,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.a("mnuDateiListe1")->isVisible());
     w.prompts.files = {file};
     w.a("MDÖffnen")->trigger();
-    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - ") + file);
+    QCOMPARE(w.w->windowTitle(), QStringLiteral("Kinscribe - ") + file + QStringLiteral("[*]"));
     QVERIFY(w.w->findChild<QAction*>(QStringLiteral("mnuDateiListe0"))->isVisible());
     QVERIFY(w.a("mnuDateiListe1")->isVisible());
     QCOMPARE(w.a("mnuDateiListe1")->text(), QStringLiteral("&1 ") + PfadKuerzen(file, 40));

@@ -21,6 +21,7 @@
 #include "scripted_prompts.h"
 #include "test_registry.h"
 #include "../output/print_support.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -125,6 +126,25 @@ class PrintCommandsTest : public QObject {
     QVERIFY(pw.prompts.asked[0].text.contains(QLatin1String("fehlgeschlagen")));
     QCOMPARE(pw.prompts.asked[0].caption, QStringLiteral("Achtung:"));
     QCOMPARE(pw.w->genogram().ZoomSetting.toString(), QStringLiteral("Seitenbreite"));
+  }
+
+  // F5 without a printer looks again and says that there is none, in the
+  // interface language, instead of doing nothing.
+  void printKeyWithoutPrinter_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German") << "Deutsch" << "Es ist kein Drucker eingerichtet.";
+    QTest::newRow("English") << "Englisch" << "No printer is installed.";
+  }
+  void printKeyWithoutPrinter() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    StartedWindow s(false, language);
+    QVERIFY(!s.a("MDDrucken")->isEnabled());
+    QTest::keyClick(s.w.get(), Qt::Key_F5);
+    QCOMPARE(s.prompts.asked.size(), 1);
+    QCOMPARE(s.prompts.asked[0].text, text);
+    setLanguage(Language::German);
   }
 
   void listingPrints() {

@@ -221,6 +221,38 @@ class WindowCommandsTest : public QObject {
     QCOMPARE(e.g().store.persons.at(1).X, x - 480);
   }
 
+  // Every canvas key is a step named after what it does, in the interface
+  // language.
+  void canvasKeysNameTheirSteps_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("undo");
+    const int shift = int(Qt::ShiftModifier);
+    QTest::newRow("left") << "Deutsch" << int(Qt::Key_Left) << 0 << "&Rückgängig: Verschieben";
+    QTest::newRow("down") << "Deutsch" << int(Qt::Key_Down) << 0 << "&Rückgängig: Verschieben";
+    QTest::newRow(">") << "Deutsch" << int(Qt::Key_Greater) << shift << "&Rückgängig: Symbole vergrößern";
+    QTest::newRow("<") << "Deutsch" << int(Qt::Key_Less) << 0 << "&Rückgängig: Symbole verkleinern";
+    QTest::newRow("S") << "Deutsch" << int(Qt::Key_S) << 0 << "&Rückgängig: Schrift verkleinern";
+    QTest::newRow("Shift+S") << "Deutsch" << int(Qt::Key_S) << shift << "&Rückgängig: Schrift vergrößern";
+    QTest::newRow("right, English") << "Englisch" << int(Qt::Key_Right) << 0 << "&Undo: Move";
+  }
+  void canvasKeysNameTheirSteps() {
+    QFETCH(QString, language);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, undo);
+    Editor e(language);
+    e.persons(2);
+    e.focusPerson(1);
+    e.a("MBAlsZentralFigurMarkieren")->trigger();  // a step before, whose name must not stay
+    QVERIFY(e.a("MBRückgängig")->text() != undo);
+    e.c->setFocus();
+    e.focusPerson(1);
+    QTest::keyClick(e.c, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(e.a("MBRückgängig")->text(), undo);
+  }
+
   void selectAllThenShift() {
     Editor e;
     e.persons(3);
@@ -249,10 +281,11 @@ class WindowCommandsTest : public QObject {
     const PersonRecord& p = e.g().store.persons.at(2);
     QCOMPARE(p.Surname, QStringLiteral("Fremd"));
     QVERIFY(p.Id != e.g().store.persons.at(1).Id);
+    // The copied corner lands 100 units inside the canvas's visible corner;
+    // the canvas already starts below the toolbar, so nothing is added for it.
     const QPointF topLeft = e.c->toDocument(QPointF(0, 0));
-    const double toolbar = e.w->toolBar()->height() / e.c->view().PixelsPerUnit;
     QVERIFY(qAbs(p.X - (200 + topLeft.x() + 100)) < 1e-6);
-    QVERIFY(qAbs(p.Y - (300 + topLeft.y() + 100 + toolbar)) < 1e-6);
+    QVERIFY2(qAbs(p.Y - (300 + topLeft.y() + 100)) < 1e-6, qPrintable(QString::number(p.Y - topLeft.y())));
     QVERIFY(e.g().Modified);
     // A damaged clipboard copy pastes nothing and says so.
     auto* broken = new QMimeData;

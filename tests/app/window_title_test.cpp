@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
 #include "app/main_window.h"
 #include "dialogs/dialog_support.h"
+#include "files/document_file.h"
 #include "fixtures.h"
 #include "platform/settings_store.h"
 #include "render/drawing_surface.h"
@@ -130,6 +132,31 @@ class WindowTitleTest : public QObject {
     ed.a("MDSHochformat")->trigger();
     QCOMPARE(e.sel.FocusKind, QStringLiteral("Kein"));
     QCOMPARE(int(ed.g().layout.Orientation), 1);
+  }
+
+  // Unsaved changes show as a star after the caption, as in other desktop
+  // programs; saving, or undoing back to the saved state, takes it away.
+  void captionMarksUnsavedChanges() {
+    Genogram doc;
+    buildSmallFamily(doc);
+    const QString path = tempFolder() + QStringLiteral("/familie.kns");
+    QVERIFY(DateiSpeichern(doc, path));
+    Editor ed;
+    ed.prompts.files = {path};
+    ed.a("MDÖffnen")->trigger();
+    QWindow* shown = ed.w->windowHandle();
+    QVERIFY(shown);
+    const QString caption = QStringLiteral("Kinscribe - ") + path;
+    QCOMPARE(shown->title(), caption);
+    ed.a("MBSymboleVergrößern")->trigger();
+    QVERIFY(ed.g().Modified);
+    QCOMPARE(shown->title(), caption + QLatin1Char('*'));
+    QTest::keyClick(ed.w.get(), Qt::Key_Backspace, Qt::AltModifier);
+    QCOMPARE(shown->title(), caption);
+    QTest::keyClick(ed.w.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(shown->title(), caption + QLatin1Char('*'));
+    ed.a("MDSpeichern")->trigger();
+    QCOMPARE(shown->title(), caption);
   }
 };
 KINSCRIBE_TEST(WindowTitleTest)

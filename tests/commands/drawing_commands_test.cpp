@@ -21,13 +21,11 @@ class ScriptedDrawingHost : public DrawingCommandsHost {
   QList<int> widths;  // answers of the line-width dialog; cancel when empty
   QList<int> widthsOffered;
   QPointF topLeft;
-  double toolbar = 0;
   int chooseLineWidth(int width) override {
     widthsOffered << width;
     return widths.isEmpty() ? width : widths.takeFirst();
   }
   QPointF visibleTopLeft() override { return topLeft; }
-  double toolbarHeight() override { return toolbar; }
 };
 
 class CountingWindow : public DocumentWindow {
@@ -668,12 +666,11 @@ class DrawingCommandsTest : public QObject {
     QVERIFY(!e.markers.PersonSymbol.visible);
   }
 
-  // The copied region's corner lands 100 units inside the visible area below
-  // the toolbar; every record gets a fresh Id; connections follow the map.
+  // The copied region's corner lands 100 units inside the visible area;
+  // every record gets a fresh Id; connections follow the map.
   void pastePlacementAndIds() {
     Doc d;
     d.host.topLeft = QPointF(-3000, 4000);
-    d.host.toolbar = 450;
     const CopyBufferContent b = familyBuffer();
     const qint32 nextPerson = d.g.store.NextPersonId.toLong();
     const qint32 nextPartnership = d.g.store.NextPartnershipId.toLong();
@@ -682,7 +679,7 @@ class DrawingCommandsTest : public QObject {
     QVERIFY(d.c.MBEinfuegen_Click(encodeCopyBuffer(b)));
     QVERIFY(d.e.sel.is("Kein"));
     QVERIFY(d.g.Modified);
-    const double dx = -3000 + 100 - 1000, dy = 4000 + 100 + 450 - 500;
+    const double dx = -3000 + 100 - 1000, dy = 4000 + 100 - 500;
     QCOMPARE(d.g.PersonCount(), 7);
     for (int i = 0; i < 3; ++i) {
       const PersonRecord& p = d.g.store.persons.at(5 + i);
@@ -717,7 +714,6 @@ class DrawingCommandsTest : public QObject {
   void pasteMovesEveryCoordinate() {
     Doc d;
     d.host.topLeft = QPointF(-3000, 4000);
-    d.host.toolbar = 450;
     const CopyBufferContent b = familyBuffer();
     QVERIFY(d.c.MBEinfuegen_Click(encodeCopyBuffer(b)));
     const RecordStore& s = d.g.store;

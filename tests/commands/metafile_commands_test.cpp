@@ -269,8 +269,8 @@ class MetafileCommandsTest : public QObject {
   }
 
   // Export: the save dialog, the file replaced only by a complete one; a
-  // failure shows "Fehler" with the error number and leaves the old file
-  // and the clipboard alone.
+  // failure shows "Fehler" with the error number, the system's description
+  // and the path, and leaves the old file and the clipboard alone.
   void exportToFile() {
     Genogram g;
     buildSmallFamily(g);
@@ -316,12 +316,18 @@ class MetafileCommandsTest : public QObject {
     prompts.files << longName;
     QVERIFY(!cmd.MDEMetafile_Click(windowView(), none.sel, none.m));
     QCOMPARE(prompts.asked.size(), 1);
-    QCOMPARE(prompts.asked[0].text, QStringLiteral("Fehler 36"));
+    QCOMPARE(prompts.asked[0].text, QStringLiteral("Fehler 36: File name too long\n") + longName);
     QCOMPARE(prompts.asked[0].caption, QStringLiteral("Achtung:"));
     QFile old(longName);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old picture"));
     QCOMPARE(clipboardCalls, 1);
+    // A folder that is not there.
+    const QString missing = dir + "/fehlt/bild.emf";
+    prompts.files << missing;
+    QVERIFY(!cmd.MDEMetafile_Click(windowView(), none.sel, none.m));
+    QCOMPARE(prompts.asked.size(), 2);
+    QCOMPARE(prompts.asked[1].text, QStringLiteral("Fehler 2: No such file or directory\n") + missing);
   }
 };
 

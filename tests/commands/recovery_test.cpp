@@ -4,16 +4,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "commands/document_commands.h"
+#include "commands/layout_commands.h"
 #include "commands/recovery_keeper.h"
+#include "document/filter.h"
+#include "files/temp_files.h"
 #include "files/document_file.h"
 #include "files/encrypted_document.h"
 #include "fixtures.h"
@@ -100,6 +106,24 @@ void killEditor(pid_t pid, int release) {
 QByteArray fileBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Records the transfers the start-up hands to the window.
+struct TransferRecorder : StartupHost {
+  QStringList transfers;
+  void runTransfer(const QString& path) override { transfers << path; }
+};
+
+// An editor that saved the small family under program/familie.kns, added
+// persons without saving and ended without cleaning up; its copy is left.
+QString leaveCopyBehind(const QString& state, const QString& program) {
+  const QString path = QDir(program).filePath(QStringLiteral("familie.kns"));
+  Editor e(state, program);
+  e.commands.Form_Load({});
+  buildSmallFamily(e.g);
+  DateiSpeichern(e.g, path);
+  e.edit(RecoveryKeeper::kStepsBetweenCopies);
+  return path;  // no Form_Unload: the copy stays as after a crash
 }
 
 QStringList copiesIn(const QString& state) {
@@ -267,6 +291,168 @@ class RecoveryTest : public QObject {
     QVERIFY(copiesIn(state).isEmpty());
     QCOMPARE(next.g.PersonCount(), 0);
     next.commands.Form_Unload();
+  }
+
+  // A copy taken while the filter greys persons still holds every person,
+  // partnership and parenthood: restored, it is the whole document.
+  void copyUnderTheFilterHoldsEverything() {
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    QByteArray full;
+    {
+      Editor e(state, program);
+      e.commands.Form_Load({});
+      buildSmallFamily(e.g);
+      QVERIFY(DateiSpeichern(e.g, QDir(program).filePath(QStringLiteral("familie.kns"))));
+      e.edit(3);
+      e.g.CentralPerson = 3;
+      full = serializeDocument(e.g);
+      MOFilter_Click(e.g, e.prompts, [&e](const QString& label) {
+        e.g.filterAncestorGenerations = e.g.filterDescendantGenerations = 1;
+        return label;
+      });
+      QVERIFY(e.g.filterActive);
+      QCOMPARE(e.g.store.persons.at(1).Dimmed.toLong(), 1);
+      e.commands.recovery()->writeNow();
+      e.commands.recovery()->waitForWriting();
+    }
+    Editor next(state, program, {PromptAnswer::Yes});
+    QVERIFY(next.commands.Form_Load({}));
+    QCOMPARE(next.g.PersonCount(), 7);
+    QCOMPARE(next.g.PartnershipCount(), 1);
+    QCOMPARE(next.g.ParenthoodCount(), 2);
+    QCOMPARE(serializeDocument(next.g), full);
+    next.commands.Form_Unload();
+  }
+
+  // A restored copy does not swallow the command line: the caller's own
+  // document stays restored and is saved back to the caller's file; another
+  // document or a transfer comes after the restored work was offered for saving.
+  void restoreKeepsTheCommandLine_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("caller, same file") << "/D same" << 4 + RecoveryKeeper::kStepsBetweenCopies << 1;
+    QTest::newRow("caller, other file") << "/D other" << 1 << 2;
+    QTest::newRow("transfer") << "/T" << 0 << 2;
+  }
+  void restoreKeepsTheCommandLine() {
+    QFETCH(QString, kind);
+    QFETCH(int, persons);
+    QFETCH(int, questions);
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    const QString path = leaveCopyBehind(state, program);
+    const QString other = dir.filePath(QStringLiteral("andere.kns"));
+    {
+      Genogram o;
+      o.CurrentPerson = makePerson(1, 0, 0, QStringLiteral("Andere"));
+      o.PersonUebertragen(1);
+      QVERIFY(DateiSpeichern(o, other));
+    }
+    const QString transfer = dir.filePath(QStringLiteral("familie.txt"));
+    QStringList args;
+    if (kind == "/D same") args = {"/D", path};
+    if (kind == "/D other") args = {"/D", other};
+    if (kind == "/T") args = {"/T", transfer};
+    // Restore, then keep the restored work unsaved when asked.
+    Editor next(state, program, {PromptAnswer::Yes, PromptAnswer::No});
+    TransferRecorder host;
+    next.commands.setHost(&host);
+    QVERIFY(next.commands.Form_Load(args));
+    QCOMPARE(next.prompts.asked.size(), questions);
+    if (questions > 1) QVERIFY2(next.prompts.asked[1].text.contains(QStringLiteral("geändert")), qPrintable(next.prompts.asked[1].text));
+    QCOMPARE(next.g.PersonCount(), persons);
+    if (kind == "/T") {
+      QCOMPARE(host.transfers, QStringList{transfer});
+    } else {
+      const QString caller = kind == "/D same" ? path : other;
+      QVERIFY(next.g.callerMode());
+      QCOMPARE(QDir(next.g.CallerFolder).filePath(next.g.CallerFileName), caller);
+      next.g.Title.Text = QStringLiteral("Zurück an den Aufrufer");
+      next.g.Modified = true;
+      next.commands.MDSpeichern_Click();
+      QVERIFY(!next.g.Modified);
+      Genogram back;
+      QVERIFY(DateiOeffnen(back, caller));
+      QCOMPARE(back.PersonCount(), persons);
+      QCOMPARE(back.Title.Text, QStringLiteral("Zurück an den Aufrufer"));
+    }
+    next.commands.Form_Unload();
+  }
+
+  // The offer speaks the interface language, its date included.
+  void offerInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("German") << "Deutsch" << "Wiederherstellen" << "nicht ordnungsgemäß beendet"
+                            << "\\d{2}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}";
+    QTest::newRow("English") << "Englisch" << "Restore" << "was not closed properly"
+                             << "\\d{1,2}/\\d{1,2}/\\d{2} \\d{1,2}:\\d{2}";
+  }
+  void offerInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(QString, date);
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    leaveCopyBehind(state, program);
+    Editor next(state, program, {PromptAnswer::No});
+    next.settings.values.insert(QStringLiteral("Sprache/Sprache"), language);
+    QVERIFY(next.commands.Form_Load({}));
+    setLanguage(Language::German);
+    QCOMPARE(next.prompts.asked.size(), 1);
+    const PromptMessage& offer = next.prompts.asked[0];
+    QCOMPARE(offer.caption, caption);
+    QVERIFY2(offer.text.contains(text), qPrintable(offer.text));
+    QVERIFY2(offer.text.contains(QRegularExpression(date)), qPrintable(offer.text));
+    next.commands.Form_Unload();
+  }
+
+  // The temporary files of editors that ended without cleaning up are gone
+  // at the next start; those of a running editor and one being made stay.
+  void staleTemporaryFilesAreRemovedAtStart() {
+    QTemporaryDir dir;
+    const QString temp = dir.filePath(QStringLiteral("tmp"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(temp);
+    QDir().mkpath(program);
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    TemporaryFiles running;
+    int error = 0;
+    QVERIFY(running.create(temp, &error));
+    auto age = [](const QString& path) {
+      const struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+      return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    };
+    QStringList stale, kept{running.storePath(), running.copyBufferPath()};
+    for (const char* name : {"~kns7.tmp", "~kopy7.tmp", "~kns12.tmp"}) {
+      QFile f(QDir(temp).filePath(QString::fromLatin1(name)));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("Klientendaten");
+      f.close();
+      (QString::fromLatin1(name) == "~kns12.tmp" ? kept : stale) << f.fileName();
+    }
+    for (const QString& p : stale + QStringList{running.storePath(), running.copyBufferPath()}) QVERIFY(age(p));
+    {
+      Editor e(temp, program);
+      QVERIFY(e.commands.Form_Load({}));
+      for (const QString& p : stale) QVERIFY2(!QFileInfo::exists(p), qPrintable(p));
+      for (const QString& p : kept) QVERIFY2(QFileInfo::exists(p), qPrintable(p));
+      e.commands.Form_Unload();
+    }
+    qputenv("TMPDIR", oldTemp);
+    if (oldTemp.isEmpty()) qunsetenv("TMPDIR");
   }
 
   // While the document is modified, the keeper's timer takes a copy even

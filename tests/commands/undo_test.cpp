@@ -6,6 +6,7 @@
 #include <random>
 
 #include "commands/document_commands.h"
+#include "document/filter.h"
 #include "editing_fixtures.h"
 #include "files/document_file.h"
 #include "genogram_generator.h"
@@ -379,20 +380,24 @@ class UndoTest : public QObject {
     QVERIFY(g.Modified);
   }
 
-  // The filter's marks are a view: setting them is no step, a record that
-  // stays keeps its mark through undo, one that comes back comes back shown.
+  // The filter's marks are a view: setting them is no step of their own. A
+  // record that stays keeps its mark through undo, and one that comes back
+  // takes the mark the filter in force gives it.
   void filterMarksStayAView() {
     ScriptedPrompts prompts;
     Genogram g(&prompts);
     Editing e(g);
     for (int i = 0; i < 4; ++i) addPerson(e, i * 1000, 0);
-    g.history.clear(g);
+    // Person 1 is the index person; the others, unrelated, are greyed.
+    g.CentralPerson = 1;
     g.filterActive = true;
+    g.history.clear(g);
     {
       UndoStep filter(g, QStringLiteral("Filter"));
-      for (PersonRecord& p : g.store.persons.editAll()) p.Dimmed = Variant::integer(p.X >= 2000 ? 1 : 0);
+      DatenFiltern(g);
     }
     QVERIFY(!g.history.canUndo());
+    QCOMPARE(g.store.persons.at(3).Dimmed.toLong(), 1);
     {
       UndoStep move(g);
       g.store.persons.edit(3).X += 500;  // dimmed
@@ -409,13 +414,13 @@ class UndoTest : public QObject {
       e.sel.FocusNumber = 3;
       e.BLoeschen_Click();
     }
-    // The last person (dimmed) moved into slot 3; the deleted one comes back
-    // there, shown, and the other goes back to slot 4 with its mark.
+    // The last person moved into slot 3; the deleted one comes back there,
+    // greyed as the filter has it, and the other goes back to slot 4.
     QCOMPARE(g.PersonCount(), 3);
     QVERIFY(g.history.undo(g));
     QCOMPARE(g.PersonCount(), 4);
     QCOMPARE(g.store.persons.at(3).Id, id);
-    QCOMPARE(g.store.persons.at(3).Dimmed.toLong(), 0);
+    QCOMPARE(g.store.persons.at(3).Dimmed.toLong(), 1);
     QCOMPARE(g.store.persons.at(4).Dimmed.toLong(), 1);
     QCOMPARE(g.store.persons.at(1).Dimmed.toLong(), 0);
   }

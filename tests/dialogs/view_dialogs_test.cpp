@@ -2,13 +2,21 @@
 // driven through their controls.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "dialogs/data_visibility_dialog.h"
 #include "dialogs/dialog_support.h"
@@ -176,6 +184,65 @@ class ViewDialogsTest : public QObject {
     QVERIFY(d.g.Modified);
   }
 
+  // The font dialog confirmed without a change keeps the stored font: a
+  // family the system lacks, a size with fractions, bold and italic.
+  void fontDialogUnchanged_data() {
+    QTest::addColumn<QString>("family");
+    QTest::newRow("missing family") << QStringLiteral("Nirgends Installiert");
+    QTest::newRow("installed family") << QStringLiteral("Liberation Sans");
+  }
+  void fontDialogUnchanged() {
+    QFETCH(QString, family);
+    FontSpec font;
+    font.Name = family;
+    font.Size = 10.5;
+    font.Bold = kTrue;
+    font.Italic = kTrue;
+    font.Color = rgb(0, 0, 128);
+    const FontSpec stored = font;
+    colorDialogHook = [](qint32) { return std::nullopt; };
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+      auto* d = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+      if (!d) return;
+      shown = true;
+      d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(chooseFont(nullptr, font));
+    QVERIFY(shown);
+    QCOMPARE(font.Name, stored.Name);
+    QCOMPARE(font.Size, stored.Size);
+    QCOMPARE(font.Bold, stored.Bold);
+    QCOMPARE(font.Italic, stored.Italic);
+    QCOMPARE(font.Color, stored.Color);
+  }
+
+  // The sample picture of the preview lies in a file of the dialog's own:
+  // not under a name others can guess (and place first) in the shared
+  // temporary folder, readable by the user alone, gone with the dialog.
+  void samplePictureIsPrivate() {
+    const QString temp = tempFolder();
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp));
+    QString picture;
+    {
+      Doc d;
+      frmEinstellungen f(d.g, d.prompts);
+      picture = f.samplePicturePath();
+      QVERIFY(!picture.isEmpty());
+      QCOMPARE(QFileInfo(picture).absolutePath(), QFileInfo(temp).absoluteFilePath());
+      QVERIFY(!QFileInfo::exists(QDir(temp).filePath(
+          QStringLiteral("kinscribe-layout-sample-%1.png").arg(QCoreApplication::applicationPid()))));
+      struct stat st {};
+      QCOMPARE(::stat(QFile::encodeName(picture).constData(), &st), 0);
+      QCOMPARE(st.st_mode & 0777, 0600u);
+      QVERIFY(!QImage(picture).isNull());
+    }
+    QVERIFY(!QFileInfo::exists(picture));
+    qputenv("TMPDIR", oldTemp);
+    if (oldTemp.isEmpty()) qunsetenv("TMPDIR");
+  }
+
   // "Übernehmen" applies and redraws; "Abbrechen" afterwards keeps what was
   // applied and drops what came later.
   void applyThenCancel() {
@@ -310,6 +377,24 @@ class ViewDialogsTest : public QObject {
     l.SnapToGrid = kFalse;
     QCOMPARE(scale(l), 0.0);
     QVERIFY(texts(l, kTabGeneral).findText(QStringLiteral("Rasterabstand:")));
+
+    // The relation tabs: the free-line sample is a dashed ellipse of 50
+    // dashes (each drawn in four strokes) with gaps as long as they are;
+    // with the line between the symbols, a line down from its midpoint (at
+    // the parents' height, 900) joins the children.
+    l.DefaultLineColor = Variant::longValue(rgb(1, 2, 3));
+    l.DefaultChildLineColor = Variant::longValue(rgb(4, 5, 6));
+    l.PartnerLineBelow = 0;
+    const RecordingSurface relations = texts(l, kTabPartnerships);
+    int dashes = 0;
+    bool joined = false;
+    for (const auto& op : relations.ofKind(RecordingSurface::LineOp)) {
+      dashes += op.color == rgb(1, 2, 3);
+      joined = joined || (op.color == rgb(4, 5, 6) && op.points[0].x() == op.points[1].x() &&
+                          std::abs(op.points[0].y() - 900) < 1 && op.points[1].y() > 1000);
+    }
+    QCOMPARE(dashes, 200);
+    QVERIFY(joined);
   }
 
   void openedOnTheFeatureTab() {

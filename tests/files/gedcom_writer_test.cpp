@@ -73,10 +73,12 @@ class GedcomWriterTest : public QObject {
     QTest::newRow("first person a woman: the second is the husband")
         << "@F2@" << QStringList{"1 HUSB @I8@", "1 WIFE @I7@", "2 DATE 01 JAN 2000", "1 CHIL @I6@"}
         << QStringList{"1 DIV Y"};
+    // No marriage event, which other programs would read as married; the
+    // note that tells this program it is an unmarried couple sits on the family.
     QTest::newRow("unmarried couple with comment")
         << "@F3@"
-        << QStringList{"1 MARR", "2 NOTE ... befreundet seit: 2001", "3 CONT Kommentar: kennen sich seit der Schulzeit"}
-        << QStringList{"3 CONT ... verheiratet seit: "};
+        << QStringList{"1 NOTE ... befreundet seit: 2001", "2 CONT Kommentar: kennen sich seit der Schulzeit"}
+        << QStringList{"1 MARR", "2 CONT ... verheiratet seit: "};
   }
   void recordsOfTheFamily() {
     QFETCH(QString, xref);
@@ -170,8 +172,9 @@ class GedcomWriterTest : public QObject {
     g.store.partnerships.edit(3).Comment = QStringLiteral("erste\r\nzweite#$#Pfeil");
     const QStringList lines = gedcomLines(gedcomBytes(g));
     QVERIFY(recordOf(lines, "@I1@").contains("2 CONT Peter /Mueller/"));
-    QVERIFY(recordOf(lines, "@F3@").contains("3 CONT Kommentar: erste"));
-    QVERIFY(recordOf(lines, "@F3@").contains("4 CONT zweite#$#Pfeil"));
+    // F3 is an unmarried couple: its note sits on the family, a level up.
+    QVERIFY(recordOf(lines, "@F3@").contains("2 CONT Kommentar: erste"));
+    QVERIFY(recordOf(lines, "@F3@").contains("3 CONT zweite#$#Pfeil"));
   }
 
   void noLimitsOnIdsOrChildren() {

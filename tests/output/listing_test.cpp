@@ -149,9 +149,8 @@ class ListingTest : public QObject {
     for (int i = 0; i < 100; ++i) longLine += QStringLiteral("wort ");
     p.Info = QStringLiteral("   vorn und hinten   \r\n\r\n") + longLine;
     add(g, p);
-    PersonRecord hidden = makePerson(2, 0, 0, QStringLiteral("Versteckt"));
-    hidden.Dimmed = Variant::integer(1);
-    add(g, hidden);
+    add(g, makePerson(2, 0, 0, QStringLiteral("Versteckt")));
+    g.store.persons.edit(g.PersonCount()).Dimmed = Variant::integer(1);
     ListingPage page;
     QVERIFY(page.draw(g));
     QVERIFY(!page.text("Versteckt"));

@@ -112,8 +112,9 @@ inline QString waitForPdf(const QString& token, int timeoutMs = 60000, const QSt
 inline void addPerson(Genogram& g, qint32 id, double x, double y, const QString& surname,
                       bool dimmed = false) {
   g.CurrentPerson = makePerson(id, x, y, surname, QStringLiteral("Vorname"));
-  g.CurrentPerson.Dimmed = Variant::integer(dimmed ? 1 : 0);
   g.PersonUebertragen(g.PersonCount() + 1);
+  // New records start shown; the filter's mark comes afterwards.
+  g.store.persons.edit(g.PersonCount()).Dimmed = Variant::integer(dimmed ? 1 : 0);
 }
 
 // Persons on sheets 2, 4 and 6 of A4 portrait sheets, a dimmed one on sheet

@@ -216,6 +216,8 @@ class CupsPrintTest : public QObject {
   QString saveDocument(const QTemporaryDir& dir, const QString& token) {
     Genogram g;
     spreadFamily(g);
+    // Saved under the filter that greys Grauwald: the file holds the others.
+    g.filterActive = true;
     const QString path = dir.filePath(token + QStringLiteral(".kns"));
     return DateiSpeichern(g, path) ? path : QString();
   }

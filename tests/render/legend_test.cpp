@@ -16,8 +16,9 @@ void person(Genogram& g, qint32 id, quint8 symbol, bool dimmed = false, const QS
   g.CurrentPerson = makePerson(id, 1000.0 * id, 2000, QStringLiteral("P%1").arg(id));
   g.CurrentPerson.Symbol = symbol;
   g.CurrentPerson.Died = Variant::string(died);
-  g.CurrentPerson.Dimmed = Variant::integer(dimmed ? 1 : 0);
   g.PersonUebertragen(g.PersonCount() + 1);
+  // New records start shown; the filter greys them afterwards.
+  g.store.persons.edit(g.PersonCount()).Dimmed = Variant::integer(dimmed ? 1 : 0);
 }
 
 void link(Genogram& g, const QString& kind, int separation, quint8 arrowFlags = 0, quint8 lines = 1,
@@ -33,9 +34,9 @@ void link(Genogram& g, const QString& kind, int separation, quint8 arrowFlags = 
   p.ArrowFlags = arrowFlags;
   p.ArrowLines = lines;
   p.ArrowSevered = severed ? 1 : 0;
-  p.Dimmed = Variant::integer(dimmed ? 1 : 0);
   g.CurrentPartnership = p;
   g.BeziehungUebertragen(g.PartnershipCount() + 1);
+  g.store.partnerships.edit(g.PartnershipCount()).Dimmed = Variant::integer(dimmed ? 1 : 0);
 }
 
 void child(Genogram& g, const QString& kind) {
