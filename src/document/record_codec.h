@@ -62,10 +62,8 @@ void decodeLeadingFields(RecordReader& r, T& rec, int count) {
   });
 }
 
+// One record as a stream of its own (with the text marker when it needs one).
 template <HasFields T>
 QByteArray encodeRecord(const T& rec) {
-  QByteArray out;
-  RecordWriter w(&out);
-  encodeValue(w, rec);
-  return out;
+  return writeRecordStream([&](RecordWriter& w) { encodeValue(w, rec); });
 }
