@@ -6,9 +6,10 @@ cat) and the bare start-up (--version); the same document encrypted, and the
 key derivation alone (--decrypt of an empty document). Prints medians and
 ratios.
 
-    bench/whole_process.py [--build build] [--persons 32000] [--runs 7] [--xvfb]
+    bench/whole_process.py [--build build] [--persons 32000] [--runs 7] [--xvfb] [--unicode]
 
-The document is made by build/bench/make_document. The editor runs on the
+The document is made by build/bench/make_document; with --unicode every
+name holds a letter beyond Windows-1252. The editor runs on the
 offscreen platform unless --xvfb is given (then under xvfb-run); it leaves
 out its start screen and ends after its first frame when
 KINSCRIBE_EXIT_AFTER_FIRST_FRAME is set.
@@ -51,6 +52,7 @@ def main():
     parser.add_argument("--persons", type=int, default=32000)
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--xvfb", action="store_true", help="run the editor under xvfb-run")
+    parser.add_argument("--unicode", action="store_true", help="every name with a letter beyond Windows-1252")
     args = parser.parse_args()
 
     program = os.path.abspath(os.path.join(args.build, "kinscribe"))
@@ -62,7 +64,7 @@ def main():
     work = tempfile.mkdtemp(prefix="kinscribe-bench-")
     try:
         doc = os.path.join(work, "doc.kns")
-        subprocess.run([maker, doc, str(args.persons)], check=True)
+        subprocess.run([maker, doc, str(args.persons), "42"] + (["unicode"] if args.unicode else []), check=True)
         size = os.path.getsize(doc)
 
         # The editor asks for the language on a first start: give it a

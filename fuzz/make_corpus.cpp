@@ -36,6 +36,18 @@ int main(int argc, char** argv) {
       save(QStringLiteral("%1/document/v%2_%3.kns").arg(out).arg(v).arg(persons),
            writeOlderDocument(d, v));
   }
+  // A document whose texts need references, and texts for the text fuzzer.
+  {
+    Genogram g;
+    generateGenogram(g, 12, 5);
+    g.store.persons.edit(1).Surname = QStringLiteral("Şükrü &#269; Yıldız \U0001F600");
+    g.store.persons.edit(2).Info = QStringLiteral("Nguyễn\r\n王秀英 &#38;");
+    save(out + "/document/v210_references.kns", serializeDocument(g));
+    QDir().mkpath(out + "/texts");
+    const QString text = QStringLiteral("Zelníčková &#269; Łucja \U0001F600 ") + QChar(0xD800);
+    save(out + "/texts/utf16.bin", QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    save(out + "/texts/stored.bin", QByteArray("\x0F\x00Zeln&#269;k&#0;\x09\x00&#128512;&#38;#1"));
+  }
   // Transfer files: the examples of a calling application.
   QDir().mkpath(out + "/transfer");
   save(out + "/transfer/child.txt", "PERSON=K;w;Nachname;Vorname\r\n");

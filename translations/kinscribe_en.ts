@@ -1293,6 +1293,10 @@
         <translation>Invalid number of records.</translation>
     </message>
     <message>
+        <source>%1 Text(e) war(en) länger, als ein Feld fasst (%2 Bytes), und wurde(n) gekürzt.</source>
+        <translation>%1 text(s) longer than a field holds (%2 bytes) had to be shortened.</translation>
+    </message>
+    <message>
         <source>Nicht genügend Arbeitsspeicher.</source>
         <translation>Out of memory.</translation>
     </message>

@@ -310,6 +310,8 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, con
       ++result.parenthoods;
     }
   }
+  // A field stores at most 65535 bytes: what is longer is cut and said so.
+  if (const int cut = fitStoredTexts(g)) result.skipped << textsCutNote(cut);
   return result;
 }
 

@@ -341,6 +341,17 @@ void DatenUebernehmen(Genogram& g, const QByteArray& bytes, TransferHost* host) 
       if (chosen[i]) TransferPersonHinzufuegen(g, collected[i].first, collected[i].second, s);
   }
 
+  // A field stores at most 65535 bytes: what is longer is cut and said so.
+  if (const int cut = fitStoredTexts(g)) {
+    if (Prompts* p = g.prompts()) {
+      PromptMessage m;
+      m.text = textsCutNote(cut);
+      m.caption = QCoreApplication::translate("Strings", "Achtung:");
+      m.icon = PromptIcon::Information;
+      p->message(m);
+    }
+  }
+
   g.ZoomSetting = Variant::string(QStringLiteral("Ganze Seite"));
   g.layout.Orientation = 2;
   g.window().layoutApplied();

@@ -311,8 +311,8 @@ frmBeziehungNeu::frmBeziehungNeu(Editing& e, const PartnershipDialogTexts& t, bo
   // limit comes first, so the record takes the text it leaves.
   const auto storedComment = [this] {
     const QString arrow = arrowComment_->toPlainText();
-    return comment_->text().size() +
-           (arrow.isEmpty() ? 0 : 3 + arrow.size() + 3 * arrow.count(QLatin1Char('\n')));
+    return storedTextLength(comment_->text()) +
+           (arrow.isEmpty() ? 0 : 3 + storedTextLength(arrow) + 3 * arrow.count(QLatin1Char('\n')));
   };
   limitStoredText(comment_, storedComment);
   limitStoredText(arrowComment_, storedComment);

@@ -392,7 +392,7 @@ frmPerson::frmPerson(Editing& e, bool deleteEnabled, QWidget* parent)
   // Stored with CR LF line ends.
   limitStoredText(info_, [this] {
     const QString t = info_->toPlainText();
-    return t.size() + t.count(QLatin1Char('\n'));
+    return storedTextLength(t) + t.count(QLatin1Char('\n'));
   });
 
   auto* buttons = new QHBoxLayout;

@@ -180,7 +180,7 @@ frmText::frmText(Editing& e, bool deleteEnabled, QWidget* parent)
   text_->installEventFilter(this);
   limitStoredText(text_, [this] {
     const QString t = text_->toPlainText();
-    return t.size() + t.count(QLatin1Char('\n'));
+    return storedTextLength(t) + t.count(QLatin1Char('\n'));
   });
   lay->addWidget(text_);
   transparent_ = new QCheckBox(text("CommentDialog", "ohne weißen Hintergrund (transparent)"), this);

@@ -19,21 +19,20 @@ void readRecords(RecordReader& r, int count, std::vector<R>& out) {
 }  // namespace
 
 QByteArray encodeCopyBuffer(const CopyBufferContent& c) {
-  QByteArray out;
-  RecordWriter w(&out);
-  w.integer(c.x0);
-  w.integer(c.y0);
-  w.integer(qint16(c.persons.size()));
-  w.integer(qint16(c.partnerships.size()));
-  w.integer(qint16(c.parenthoods.size()));
-  w.integer(qint16(c.comments.size()));
-  w.integer(qint16(c.lines.size()));
-  for (const auto& r : c.persons) encodeValue(w, r);
-  for (const auto& r : c.partnerships) encodeValue(w, r);
-  for (const auto& r : c.parenthoods) encodeValue(w, r);
-  for (const auto& r : c.comments) encodeValue(w, r);
-  for (const auto& r : c.lines) encodeValue(w, r);
-  return out;
+  return writeRecordStream([&](RecordWriter& w) {
+    w.integer(c.x0);
+    w.integer(c.y0);
+    w.integer(qint16(c.persons.size()));
+    w.integer(qint16(c.partnerships.size()));
+    w.integer(qint16(c.parenthoods.size()));
+    w.integer(qint16(c.comments.size()));
+    w.integer(qint16(c.lines.size()));
+    for (const auto& r : c.persons) encodeValue(w, r);
+    for (const auto& r : c.partnerships) encodeValue(w, r);
+    for (const auto& r : c.parenthoods) encodeValue(w, r);
+    for (const auto& r : c.comments) encodeValue(w, r);
+    for (const auto& r : c.lines) encodeValue(w, r);
+  });
 }
 
 bool decodeCopyBuffer(const QByteArray& bytes, CopyBufferContent& out) {

@@ -1,6 +1,7 @@
 #include "document/encoding.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,17 +25,19 @@ QString pastEnd() {
 
 namespace {
 
-char encodeChar1252(char16_t u) {
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return char(u);
+// The code page's byte for u, or -1 when it has none.
+int encodeChar1252(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
   // C1 controls only survive where the code page leaves the byte unassigned.
-  if (u < 0xA0) return kHigh[u - 0x80] == 0 ? char(u) : '?';
+  if (u < 0xA0) return kHigh[u - 0x80] == 0 ? u : -1;
   for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == u) return char(0x80 + i);
-  return '?';
+    if (kHigh[i] == u) return 0x80 + i;
+  return -1;
 }
 
-// Encodes n characters into dst, which holds n bytes.
-void encode1252(const QChar* text, qsizetype n, char* dst) {
+// Encodes n characters into dst, which holds n bytes; '?' for what the code
+// page lacks. False when there was any such character.
+bool encode1252(const QChar* text, qsizetype n, char* dst) {
   // Most text is ASCII: narrow it in one pass and look at it again only
   // when a character beyond ASCII turned up.
   const auto* src = reinterpret_cast<const char16_t*>(text);
@@ -43,11 +46,107 @@ void encode1252(const QChar* text, qsizetype n, char* dst) {
     seen |= src[i];
     dst[i] = char(src[i]);
   }
-  if (seen < 0x80) return;
-  for (qsizetype i = 0; i < n; ++i) dst[i] = encodeChar1252(src[i]);
+  if (seen < 0x80) return true;
+  bool all = true;
+  for (qsizetype i = 0; i < n; ++i) {
+    const int b = encodeChar1252(src[i]);
+    all = all && b >= 0;
+    dst[i] = b >= 0 ? char(b) : '?';
+  }
+  return all;
+}
+
+// The referencing form of text, piece by piece (one byte, "&#38;" for an
+// "&" before "#", or "&#n;"), stopping before the piece that would pass
+// `limit` bytes. `put(bytes, length)` takes each piece; returns the bytes
+// put and, in `units`, the characters of text they stand for.
+template <class Put>
+qsizetype referencingForm(QStringView text, qsizetype limit, Put put, qsizetype* units = nullptr) {
+  const auto* s = reinterpret_cast<const char16_t*>(text.data());
+  const qsizetype n = text.size();
+  qsizetype used = 0;
+  qsizetype i = 0;
+  char piece[12];
+  while (i < n) {
+    const char16_t u = s[i];
+    const int b = encodeChar1252(u);
+    int len = 1;
+    qsizetype width = 1;
+    if (b >= 0 && !(u == u'&' && i + 1 < n && s[i + 1] == u'#')) {
+      piece[0] = char(b);
+    } else {
+      char32_t cp = u;
+      if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+        cp = QChar::surrogateToUcs4(u, s[i + 1]);
+        width = 2;
+      }
+      char digits[8];
+      int d = 0;
+      do {
+        digits[d++] = char('0' + cp % 10);
+        cp /= 10;
+      } while (cp);
+      piece[0] = '&';
+      piece[1] = '#';
+      len = 2;
+      while (d) piece[len++] = digits[--d];
+      piece[len++] = ';';
+    }
+    if (used + len > limit) break;
+    put(piece, len);
+    used += len;
+    i += width;
+  }
+  if (units) *units = i;
+  return used;
 }
 
 }  // namespace
+
+qsizetype storedTextLength(QStringView text) {
+  return referencingForm(text, std::numeric_limits<qsizetype>::max(), [](const char*, int) {});
+}
+
+QString fitStoredText(const QString& text) {
+  // Cheap test first: no character takes more than 9 bytes.
+  if (text.size() <= kMaxStoredText / 9) return text;
+  qsizetype units = 0;
+  referencingForm(text, kMaxStoredText, [](const char*, int) {}, &units);
+  return units == text.size() ? text : text.left(units);
+}
+
+QString resolveTextReferences(const QString& stored) {
+  qsizetype at = stored.indexOf(QLatin1String("&#"));
+  if (at < 0) return stored;
+  const QChar* s = stored.constData();
+  const qsizetype n = stored.size();
+  QString out;
+  out.reserve(n);
+  qsizetype done = 0;
+  while (at >= 0) {
+    // Decimal, no leading zero, at most U+10FFFF, closed by ";"; anything
+    // else is text as it stands.
+    qsizetype j = at + 2;
+    char32_t cp = 0;
+    while (j < n && j - at - 2 < 7 && s[j] >= u'0' && s[j] <= u'9') cp = cp * 10 + (s[j++].unicode() - u'0');
+    const qsizetype digits = j - at - 2;
+    if (digits > 0 && s[at + 2] != u'0' && j < n && s[j] == u';' && cp <= 0x10FFFF) {
+      out.append(QStringView(s + done, at - done));
+      if (cp > 0xFFFF) {
+        out.append(QChar(QChar::highSurrogate(cp)));
+        out.append(QChar(QChar::lowSurrogate(cp)));
+      } else {
+        out.append(QChar(char16_t(cp)));
+      }
+      done = j + 1;
+      at = stored.indexOf(QLatin1String("&#"), done);
+    } else {
+      at = stored.indexOf(QLatin1String("&#"), at + 1);
+    }
+  }
+  out.append(QStringView(s + done, n - done));
+  return out;
+}
 
 QByteArray toWindows1252(const QString& text) {
   QByteArray out(text.size(), Qt::Uninitialized);
@@ -131,7 +230,8 @@ bool Variant::operator==(const Variant& o) const {
   return number_ == o.number_ || (std::isnan(number_) && std::isnan(o.number_));
 }
 
-RecordWriter::RecordWriter(QByteArray* target, qsizetype expected) : out_(target) {
+RecordWriter::RecordWriter(QByteArray* target, qsizetype expected, bool references)
+    : out_(target), references_(references) {
   out_->resize(std::max<qsizetype>(expected, 64));
   cur_ = out_->data();
   end_ = cur_ + out_->size();
@@ -161,10 +261,30 @@ void RecordWriter::finish() {
 
 void RecordWriter::string(const QString& s) {
   const qsizetype n = std::min<qsizetype>(s.size(), kMaxStoredText);
+  const qsizetype at = pos();
   char* p = room(2 + n);
   const quint16 count = quint16(n);
   std::memcpy(p, &count, 2);
-  encode1252(s.constData(), n, p + 2);
+  if (encode1252(s.constData(), n, p + 2)) {
+    // Plain bytes are the stored form unless this is a referencing stream
+    // and the text holds "&#".
+    if (!references_ || !std::memchr(p + 2, '&', size_t(n)) || !QStringView(s).left(n).contains(QLatin1String("&#")))
+      return;
+  } else if (!references_) {
+    throw NeedsReferences{};
+  }
+  // Written again in the referencing form, which is longer.
+  if (buffered_) {
+    cur_ = out_->data() + at;
+  } else {
+    out_->truncate(at);
+  }
+  QVarLengthArray<char, 256> form;
+  referencingForm(s, kMaxStoredText, [&](const char* b, int len) { form.append(b, len); });
+  p = room(2 + form.size());
+  const quint16 stored = quint16(form.size());
+  std::memcpy(p, &stored, 2);
+  std::memcpy(p + 2, form.constData(), size_t(form.size()));
 }
 
 void RecordWriter::fixedChars(const QString& s, int width) {
@@ -267,7 +387,13 @@ struct RecordReader::StringCache {
   }
 };
 
-RecordReader::RecordReader(const char* data, qsizetype size) : data_(data), size_(size) {}
+RecordReader::RecordReader(const char* data, qsizetype size) : data_(data), size_(size) {
+  if (size_ >= kTextMarkerSize &&
+      std::memcmp(data_ + size_ - kTextMarkerSize, kTextMarker, size_t(kTextMarkerSize)) == 0) {
+    references_ = true;
+    size_ -= kTextMarkerSize;
+  }
+}
 RecordReader::~RecordReader() = default;
 RecordReader::RecordReader(RecordReader&&) noexcept = default;
 
@@ -281,10 +407,14 @@ void RecordReader::pastEnd() {
 }
 
 QString RecordReader::text(const char* p, qsizetype n) {
-  if (!cache_ || n == 0 || n > StringCache::kLongest) return fromWindows1252(p, n);
+  auto decode = [&] {
+    if (references_ && std::memchr(p, '&', size_t(n))) return resolveTextReferences(fromWindows1252(p, n));
+    return fromWindows1252(p, n);
+  };
+  if (!cache_ || n == 0 || n > StringCache::kLongest) return decode();
   StringCache::Entry& e = cache_->entries[StringCache::slot(p, n, data_ + size_)];
   if (e.size == n && StringCache::same(e.bytes, p, n)) return e.text;
-  e.text = fromWindows1252(p, n);
+  e.text = decode();
   e.bytes = p;
   e.size = n;
   return e.text;

@@ -5,22 +5,48 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
+#include <QStringView>
 #include <QVector>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
-// Text kept in records is Windows-1252 on disk. Characters the code page
-// cannot hold are written as '?'.
+// Text kept in records is Windows-1252 on disk, one byte a character.
+// toWindows1252 writes '?' for what the code page cannot hold; the record
+// writer below keeps such characters (see "Stored form of texts").
 QByteArray toWindows1252(const QString& text);
 QString fromWindows1252(const char* data, qsizetype size);
 
+// The longest text one field of a record can hold, in stored bytes:
+// documents store a text's length in 16 bits.
+constexpr qsizetype kMaxStoredText = 65535;
+
+// Stored form of texts. A record stream (document, copy buffer, kins.cfg)
+// whose texts all fit Windows-1252 is written byte for byte as it always
+// was. One that holds any other character is written in the referencing
+// form: each such character becomes a decimal reference "&#269;" (a
+// character beyond the 16-bit range one reference, "&#128512;"), every "&"
+// that stands before "#" becomes "&#38;", and the stream ends with
+// kTextMarker. Only a stream that ends with the marker has its references
+// decoded, so a "&#269;" typed into an older file keeps meaning just that.
+// Readers that do not know the marker read every record as before (the
+// counts are right, the marker follows the last record) and show the
+// reference as text.
+inline constexpr char kTextMarker[] = "\x08\x00\x14\x00Kinscribe Unicode &#";
+constexpr qsizetype kTextMarkerSize = sizeof(kTextMarker) - 1;
+
+// Bytes `text` takes in the referencing form, the larger of the two forms.
+// Dialogs and imports count with it.
+qsizetype storedTextLength(QStringView text);
+// The longest start of `text` whose stored form fits one field; a character
+// is never cut in two.
+QString fitStoredText(const QString& text);
+// The texts of a referencing stream decoded; exposed for the fuzzers.
+QString resolveTextReferences(const QString& stored);
+
 // Raised when bytes cannot be decoded; the text is the description shown to
 // the user in front of the failing step.
-// The longest text one field of a record can hold: documents store a text's
-// length in 16 bits, one byte per character.
-constexpr qsizetype kMaxStoredText = 65535;
 
 class FormatError : public std::runtime_error {
  public:
@@ -92,13 +118,17 @@ qint32 clampToLong(double v);
 
 class RecordWriter {
  public:
+  // Thrown by string() in the plain form when a text does not fit the code
+  // page; writeRecordStream() then starts again in the referencing form.
+  struct NeedsReferences {};
+
   RecordWriter() = default;
   // Appends to target, which holds exactly what was written at any time.
   explicit RecordWriter(QByteArray* target) : out_(target) {}
   // Writes into target sized once to `expected` bytes; it grows should the
   // guess fall short. finish() (or the destructor) cuts it to what was
   // written; until then only pos() tells the length.
-  RecordWriter(QByteArray* target, qsizetype expected);
+  RecordWriter(QByteArray* target, qsizetype expected, bool references = false);
   ~RecordWriter() { finish(); }
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
@@ -108,8 +138,12 @@ class RecordWriter {
   void longValue(qint32 v) { raw(&v, 4); }
   void single(float v) { raw(&v, 4); }
   void real(double v) { raw(&v, 8); }
+  // At most kMaxStoredText bytes of the text's stored form, cut between
+  // characters.
   void string(const QString& s);
-  // Fixed-width characters without a count, padded with blanks.
+  bool references() const { return references_; }
+  // Fixed-width characters without a count, padded with blanks (older
+  // layouts only; what the code page lacks becomes '?').
   void fixedChars(const QString& s, int width);
   void variant(const Variant& v);
   void points(const QVector<QPoint>& pts);
@@ -141,11 +175,36 @@ class RecordWriter {
   char* cur_ = nullptr;
   char* end_ = nullptr;
   bool buffered_ = false;
+  bool references_ = false;
 };
+
+// The bytes `write(RecordWriter&)` produces: in the plain form, or, when a
+// text needs it, in the referencing form followed by kTextMarker. `write`
+// may run twice and must only write.
+template <class Write>
+QByteArray writeRecordStream(Write&& write, qsizetype expected = 0) {
+  QByteArray out;
+  try {
+    RecordWriter w(&out, expected);
+    write(w);
+    w.finish();
+    return out;
+  } catch (const RecordWriter::NeedsReferences&) {
+  }
+  out = QByteArray();
+  {
+    RecordWriter w(&out, expected, true);
+    write(w);
+  }
+  out.append(kTextMarker, kTextMarkerSize);
+  return out;
+}
 
 // Reads values from a byte range; every read checks what is left, so a
 // truncated or hostile input fails with FormatError, never reads past the end
-// and never allocates more than the input could hold.
+// and never allocates more than the input could hold. A range that ends with
+// kTextMarker is a referencing stream: the marker is not part of the values,
+// and references in its texts are decoded.
 class RecordReader {
  public:
   RecordReader(const char* data, qsizetype size);
@@ -181,6 +240,7 @@ class RecordReader {
   qsizetype remaining() const { return size_ - pos_; }
   void seek(qsizetype pos);
   bool atEnd() const { return pos_ >= size_; }
+  bool references() const { return references_; }
 
  private:
   const char* take(qsizetype n) {
@@ -202,5 +262,6 @@ class RecordReader {
   const char* data_;
   qsizetype size_;
   qsizetype pos_ = 0;
+  bool references_ = false;
   std::unique_ptr<StringCache> cache_;
 };

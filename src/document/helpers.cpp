@@ -1,5 +1,9 @@
 #include "document/helpers.h"
 
+#include <QCoreApplication>
+
+#include "document/record_codec.h"
+
 #include <unordered_map>
 
 QString CommentPart(const QString& text, int n) {
@@ -163,4 +167,32 @@ QString childCountsText(int parenthoods, int hinted) {
   return QStringLiteral("%1#%2")
       .arg(qBound(0, parenthoods, 999), 3, 10, QLatin1Char('0'))
       .arg(qBound(0, hinted, 999), 3, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+template <class Table>
+int fitTable(Table& t) {
+  int cut = 0;
+  for (int i = 1; i <= t.count(); ++i)
+    if (!textsFit(t.at(i))) cut += fitTexts(t.edit(i));
+  return cut;
+}
+
+}  // namespace
+
+int fitStoredTexts(Genogram& g) {
+  int cut = fitTable(g.store.persons) + fitTable(g.store.partnerships) + fitTable(g.store.parenthoods) +
+            fitTable(g.store.comments);
+  for (TitleBlock* t : {&g.Title, &g.Subtitle, &g.DateItem, &g.Author}) cut += fitTexts(*t);
+  cut += fitTexts(g.layout);
+  return cut;
+}
+
+QString textsCutNote(int cut) {
+  return QCoreApplication::translate("Messages",
+                                     "%1 Text(e) war(en) länger, als ein Feld fasst (%2 Bytes), und "
+                                     "wurde(n) gekürzt.")
+      .arg(cut)
+      .arg(kMaxStoredText);
 }

@@ -53,3 +53,10 @@ void ElternschaftVorbelegen(Genogram& g, ParenthoodRecord& e, const PartnershipR
 
 // ChildCounts: "ppp#hhh" with the number of parenthoods and of hinted children.
 QString childCountsText(int parenthoods, int hinted);
+
+// Cuts every text of the document (records, title block, layout) to what
+// one field stores, for texts an import brought in; returns how many were
+// cut, and records only what it changes.
+int fitStoredTexts(Genogram& g);
+// The note an import shows for `cut` shortened texts, in the interface language.
+QString textsCutNote(int cut);

@@ -62,10 +62,63 @@ void decodeLeadingFields(RecordReader& r, T& rec, int count) {
   });
 }
 
+// One record as a stream of its own (with the text marker when it needs one).
 template <HasFields T>
 QByteArray encodeRecord(const T& rec) {
-  QByteArray out;
-  RecordWriter w(&out);
-  encodeValue(w, rec);
-  return out;
+  return writeRecordStream([&](RecordWriter& w) { encodeValue(w, rec); });
+}
+
+// Texts of a record cut to what one field stores (see fitStoredText).
+inline bool textFits(const QString& s) {
+  return s.size() <= kMaxStoredText / 9 || storedTextLength(s) <= kMaxStoredText;
+}
+template <HasFields T>
+bool textsFit(const T& rec);
+inline bool textsFitIn(const QString& s) { return textFits(s); }
+inline bool textsFitIn(const Variant& v) { return !v.isString() || textFits(v.toString()); }
+template <class V>
+bool textsFitIn(const V&) { return true; }
+template <HasFields T>
+bool textsFitIn(const T& rec) { return textsFit(rec); }
+template <class T, std::size_t N>
+bool textsFitIn(const std::array<T, N>& a) {
+  for (const T& v : a)
+    if (!textsFitIn(v)) return false;
+  return true;
+}
+template <HasFields T>
+bool textsFit(const T& rec) {
+  bool all = true;
+  visitFields(rec, [&](const char*, const auto& v) { all = all && textsFitIn(v); });
+  return all;
+}
+
+// Cuts what does not fit; returns how many texts were cut.
+template <HasFields T>
+int fitTexts(T& rec);
+inline int fitTextsIn(QString& s) {
+  if (textFits(s)) return 0;
+  s = fitStoredText(s);
+  return 1;
+}
+inline int fitTextsIn(Variant& v) {
+  if (textsFitIn(v)) return 0;
+  v = Variant::string(fitStoredText(v.toString()));
+  return 1;
+}
+template <class V>
+int fitTextsIn(V&) { return 0; }
+template <HasFields T>
+int fitTextsIn(T& rec) { return fitTexts(rec); }
+template <class T, std::size_t N>
+int fitTextsIn(std::array<T, N>& a) {
+  int n = 0;
+  for (T& v : a) n += fitTextsIn(v);
+  return n;
+}
+template <HasFields T>
+int fitTexts(T& rec) {
+  int n = 0;
+  visitFields(rec, [&](const char*, auto& v) { n += fitTextsIn(v); });
+  return n;
 }

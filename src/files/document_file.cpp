@@ -433,41 +433,45 @@ QByteArray serialize(const DocumentView& d) {
                        384 * qsizetype(s.partnerships.count()) +
                        160 * qsizetype(s.parenthoods.count()) + 256 * qsizetype(s.comments.count());
   for (const LineRecord& l : s.lines) expected += 32 + 8 * l.Points.size();
-  QByteArray out;
-  RecordWriter w(&out, expected);
-  w.variant(Variant::string(QString::fromLatin1(kFormatTag)));
-  w.variant(Variant::string(QString::fromLatin1(kVersionString)));
-  // The counts of what is written and the index person's position among the
-  // persons written are known only once the records are out: their places
-  // are kept and filled in afterwards, as they have a fixed length.
-  const qsizetype countsAt = w.pos();
-  for (int i = 0; i < 3; ++i) w.integer(0);
-  w.integer(qint16(s.comments.count()));
-  w.integer(qint16(s.lines.count()));
-  encodeValue(w, d.Title);
-  encodeValue(w, d.Subtitle);
-  encodeValue(w, d.DateItem);
-  encodeValue(w, d.Author);
-  encodeValue(w, d.layout);
-  const qsizetype centralAt = w.pos();
-  w.integer(0);
-  w.variant(d.ZoomSetting);
-  w.variant(d.SymbolScale);
+  qsizetype countsAt = 0, centralAt = 0;
+  int persons = 0, partnerships = 0, parenthoods = 0;
   qint16 central = 0;
-  int persons = 0;
-  int slot = 0;
-  for (const PersonRecord& p : s.persons) {
-    ++slot;
-    if (d.filtered && p.Dimmed.toDouble() != 0) continue;
-    encodeValue(w, p);
-    ++persons;
-    if (slot == d.CentralPerson) central = qint16(persons);
-  }
-  const int partnerships = writeShown(w, s.partnerships, d.filtered);
-  const int parenthoods = writeShown(w, s.parenthoods, d.filtered);
-  writeAll(w, s.comments);
-  writeAll(w, s.lines);
-  w.finish();
+  QByteArray out = writeRecordStream(
+      [&](RecordWriter& w) {
+        w.variant(Variant::string(QString::fromLatin1(kFormatTag)));
+        w.variant(Variant::string(QString::fromLatin1(kVersionString)));
+        // The counts of what is written and the index person's position among
+        // the persons written are known only once the records are out: their
+        // places are kept and filled in afterwards, as they have a fixed length.
+        countsAt = w.pos();
+        for (int i = 0; i < 3; ++i) w.integer(0);
+        w.integer(qint16(s.comments.count()));
+        w.integer(qint16(s.lines.count()));
+        encodeValue(w, d.Title);
+        encodeValue(w, d.Subtitle);
+        encodeValue(w, d.DateItem);
+        encodeValue(w, d.Author);
+        encodeValue(w, d.layout);
+        centralAt = w.pos();
+        w.integer(0);
+        w.variant(d.ZoomSetting);
+        w.variant(d.SymbolScale);
+        central = 0;
+        persons = 0;
+        int slot = 0;
+        for (const PersonRecord& p : s.persons) {
+          ++slot;
+          if (d.filtered && p.Dimmed.toDouble() != 0) continue;
+          encodeValue(w, p);
+          ++persons;
+          if (slot == d.CentralPerson) central = qint16(persons);
+        }
+        partnerships = writeShown(w, s.partnerships, d.filtered);
+        parenthoods = writeShown(w, s.parenthoods, d.filtered);
+        writeAll(w, s.comments);
+        writeAll(w, s.lines);
+      },
+      expected);
   patchInteger(out, countsAt, qint16(persons));
   patchInteger(out, countsAt + 2, qint16(partnerships));
   patchInteger(out, countsAt + 4, qint16(parenthoods));

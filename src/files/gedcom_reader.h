@@ -1,6 +1,7 @@
 #pragma once
 // GEDCOM 5.5 / 5.5.1 reader: individuals and families out of a GEDCOM file
-// in UTF-8, UTF-16, ANSEL, ANSI (Windows code page) or ASCII, with CONC/CONT,
+// in UTF-8, UTF-16, ANSEL, ANSI (Windows code page), IBMPC (DOS code page
+// 850) or ASCII, with CONC/CONT, "@@" for a literal "@",
 // any line ending and an optional byte-order mark. What is unsound (bad
 // lines, wrong levels, dangling pointers) is left out and listed.
 #include <QByteArray>
@@ -52,6 +53,8 @@ GedcomData readGedcom(const QByteArray& bytes);
 // "ANSI", …); a byte-order mark overrides it.
 QString decodeGedcom(const QByteArray& bytes, QString* encoding);
 QString decodeAnsel(const QByteArray& bytes);
+// Code page 850 ("CHAR IBMPC").
+QString decodeDosCodePage(const QByteArray& bytes);
 
 // A GEDCOM date in the date form of the interface language: "12 MAR 1950"
 // becomes "12.03.1950" (German) or "12/03/1950" (English), "MAR 1950"

@@ -20,14 +20,30 @@ QString tr(const char* context, const char* text) {
   return QCoreApplication::translate(context, text);
 }
 
-// GEDCOM lines are written straight into the bytes of the Windows code page.
+// Thrown while writing in the Windows code page when a text holds a
+// character it lacks: the file is then written again in UTF-8.
+struct NeedsUtf8 {};
+
+// GEDCOM's longest line, in bytes.
+constexpr qsizetype kMaxGedcomLine = 255;
+
+// GEDCOM lines are written straight into bytes: of the Windows code page
+// (umlauts spelt out) when every text fits it, else of UTF-8 with nothing
+// replaced.
 class GedcomText {
  public:
-  explicit GedcomText(qsizetype reserve) { bytes_.reserve(std::size_t(reserve)); }
+  GedcomText(qsizetype reserve, bool utf8) : utf8_(utf8) { bytes_.reserve(std::size_t(reserve)); }
+
+  bool utf8() const { return utf8_; }
+  // A text taken from a record: umlauts spelt out in the code page only.
+  QString T(const QString& s) const { return utf8_ ? s : UmlauteErsetzen(s); }
 
   // One line; a value holding line breaks continues on CONT lines one level
-  // deeper, so a record's text can never break the line structure.
+  // deeper (a CONT line's own breaks on further CONT lines of its level),
+  // so a record's text can never break the line structure. A literal "@"
+  // is doubled.
   void line(int level, const char* tag, const QString& value = {}) {
+    const bool continuation = std::strcmp(tag, "CONT") == 0;
     qsizetype start = 0;
     bool first = true;
     const qsizetype n = value.size();
@@ -38,16 +54,17 @@ class GedcomText {
       if (first)
         put(level, tag, piece);
       else
-        put(level + 1, "CONT", piece);
+        put(continuation ? level : level + 1, "CONT", piece);
       first = false;
       if (end >= n) break;
       if (value[end] == QLatin1Char('\r') && end + 1 < n && value[end + 1] == QLatin1Char('\n')) ++end;
       start = end + 1;
     }
   }
-  // A line written exactly as given (no splitting), e.g. "1 NAME  /Unknown/".
+  // A line written exactly as given (no splitting, no escaping), e.g.
+  // "1 NAME  /Unknown/" or a pointer.
   void raw(const QString& s) {
-    bytes_ += toWindows1252(s).toStdString();
+    bytes_ += s.toLatin1().toStdString();
     bytes_ += "\r\n";
   }
   // "level @Kid@ TAG" or "level TAG @Kid@" without building a string first.
@@ -71,38 +88,106 @@ class GedcomText {
   QByteArray take() const { return QByteArray(bytes_.data(), qsizetype(bytes_.size())); }
 
  private:
-  void put(int level, const char* tag, QStringView value) {
+  // The bytes of one character of a value (at i; i moves past a pair).
+  void encodeChar(QStringView value, qsizetype& i, std::string& out) const {
+    const char16_t u = value[i].unicode();
+    if (u >= 0x20 && u < 0x80) {
+      out += char(u);
+      if (u == u'@') out += '@';
+    } else if (u < 0x20 || u == 0x7F) {
+      // Control characters have no place inside a GEDCOM line.
+      out += u == u'\t' ? '\t' : ' ';
+    } else if (!utf8_) {
+      const QByteArray b = toWindows1252(QString(QChar(u)));
+      if (b[0] == '?') throw NeedsUtf8{};
+      out += b[0];
+    } else {
+      char32_t cp = u;
+      if (QChar::isHighSurrogate(u) && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+        cp = QChar::surrogateToUcs4(u, value[i + 1].unicode());
+        ++i;
+      } else if (QChar::isSurrogate(u)) {
+        cp = 0xFFFD;  // a lone half of a pair is no character
+      }
+      char buf[4];
+      int len;
+      if (cp < 0x800) {
+        buf[0] = char(0xC0 | (cp >> 6));
+        buf[1] = char(0x80 | (cp & 0x3F));
+        len = 2;
+      } else if (cp < 0x10000) {
+        buf[0] = char(0xE0 | (cp >> 12));
+        buf[1] = char(0x80 | ((cp >> 6) & 0x3F));
+        buf[2] = char(0x80 | (cp & 0x3F));
+        len = 3;
+      } else {
+        buf[0] = char(0xF0 | (cp >> 18));
+        buf[1] = char(0x80 | ((cp >> 12) & 0x3F));
+        buf[2] = char(0x80 | ((cp >> 6) & 0x3F));
+        buf[3] = char(0x80 | (cp & 0x3F));
+        len = 4;
+      }
+      out.append(buf, std::size_t(len));
+    }
+  }
+
+  void head(int level, const char* tag) {
     if (level > 9)
       bytes_ += std::to_string(level);
     else
       bytes_ += char('0' + level);
     bytes_ += ' ';
     bytes_ += tag;
-    if (!value.isEmpty()) {
-      bytes_ += ' ';
-      const std::size_t at = bytes_.size();
-      bytes_.resize(at + std::size_t(value.size()));
-      char* out = bytes_.data() + at;
-      for (qsizetype i = 0; i < value.size(); ++i) {
-        const char16_t u = value[i].unicode();
-        if (u >= 0x20 && u < 0x80) {
-          out[i] = char(u);
-        } else if (u < 0x20) {
-          // Control characters have no place inside a GEDCOM line.
-          out[i] = u == u'\t' ? '\t' : ' ';
-        } else {
-          const QByteArray b = toWindows1252(QString(QChar(u)));
-          out[i] = b.isEmpty() ? '?' : b[0];
-        }
+  }
+
+  // A line of at most kMaxGedcomLine bytes; the rest of a longer value
+  // follows on CONC lines (the level of a CONT line, one deeper otherwise),
+  // split between characters and never next to a blank, which readers may
+  // trim.
+  void put(int level, const char* tag, QStringView value) {
+    head(level, tag);
+    if (value.isEmpty()) {
+      bytes_ += "\r\n";
+      return;
+    }
+    bytes_ += ' ';
+    const int concLevel = std::strcmp(tag, "CONT") == 0 ? level : level + 1;
+    std::size_t lineStart = bytes_.size() - (std::strlen(tag) + 2 + (level > 9 ? 2 : 1));
+    std::size_t safeCut = 0;  // a place in bytes_ a CONC may start at
+    qsizetype safeIndex = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+      const qsizetype at = i;
+      const std::size_t before = bytes_.size();
+      const bool blankHere = value[at] == QLatin1Char(' ');
+      const bool blankBefore = at > 0 && value[at - 1] == QLatin1Char(' ');
+      if (!blankHere && !blankBefore && at > 0) {
+        safeCut = before;
+        safeIndex = at;
       }
+      encodeChar(value, i, bytes_);
+      if (qsizetype(bytes_.size() - lineStart) <= kMaxGedcomLine) continue;
+      // Too long: end the line at the last safe place (or right here when
+      // there was none on this line) and go on with CONC.
+      if (safeCut <= lineStart + 8) {
+        safeCut = before;
+        safeIndex = at;
+      }
+      bytes_.resize(safeCut);
+      bytes_ += "\r\n";
+      lineStart = bytes_.size();
+      head(concLevel, "CONC");
+      bytes_ += ' ';
+      safeCut = 0;
+      i = safeIndex - 1;
     }
     bytes_ += "\r\n";
   }
+  bool utf8_;
   std::string bytes_;  // appends of single bytes stay inline
 };
 
 
-QString T(const QString& s) { return UmlauteErsetzen(s); }
+
 
 // Splits at CR (the LF after it dropped) or a lone LF; each line trimmed.
 QStringList infoLines(const QString& info) {
@@ -193,18 +278,30 @@ std::optional<std::optional<QDate>> quickDate(const QString& text) {
 
 }  // namespace
 
-QString gedcomDateText(const QString& text) {
-  if (const auto quick = quickDate(text)) return *quick ? gedcomDate(**quick) : T(text);
+namespace {
+
+// A valid date in GEDCOM's form, any other text as `spell` gives it.
+template <class Spell>
+QString dateText(const QString& text, Spell spell) {
+  if (const auto quick = quickDate(text)) return *quick ? gedcomDate(**quick) : spell(text);
   if (const auto d = parseDateText(text)) {
     // A month and year without a day is written as such ("MAR 1955").
     return isMonthYearText(text) ? gedcomDate(*d).mid(3) : gedcomDate(*d);
   }
-  return T(text);
+  return spell(text);
 }
 
-QByteArray gedcomBytes(const Genogram& g) {
+}  // namespace
+
+QString gedcomDateText(const QString& text) { return dateText(text, UmlauteErsetzen); }
+
+namespace {
+
+QByteArray gedcomBytes(const Genogram& g, bool utf8) {
   const RecordStore& s = g.store;
-  GedcomText out(qsizetype(s.persons.count()) * 320 + qsizetype(s.partnerships.count()) * 320 + 1024);
+  GedcomText out(qsizetype(s.persons.count()) * 320 + qsizetype(s.partnerships.count()) * 320 + 1024, utf8);
+  auto T = [&](const QString& text) { return out.T(text); };
+  auto gedcomDateText = [&](const QString& text) { return dateText(text, T); };
 
   // Which partnerships become families, and the links every person needs
   // back to them.
@@ -240,8 +337,8 @@ QByteArray gedcomBytes(const Genogram& g) {
   out.line(1, "GEDC");
   out.line(2, "VERS", QStringLiteral("5.5.1"));
   out.line(2, "FORM", QStringLiteral("LINEAGE-LINKED"));
-  out.line(1, "CHAR", QStringLiteral("ANSI"));
-  out.line(1, "SUBM", QStringLiteral("@SUB1@"));
+  out.line(1, "CHAR", utf8 ? QStringLiteral("UTF-8") : QStringLiteral("ANSI"));
+  out.raw(QStringLiteral("1 SUBM @SUB1@"));
   out.raw(QStringLiteral("0 @SUB1@ SUBM"));
   out.line(1, "NAME", T(g.Author.Text));
 
@@ -340,6 +437,16 @@ QByteArray gedcomBytes(const Genogram& g) {
   }
   out.line(0, "TRLR");
   return out.take();
+}
+
+}  // namespace
+
+QByteArray gedcomBytes(const Genogram& g) {
+  try {
+    return gedcomBytes(g, false);
+  } catch (const NeedsUtf8&) {
+    return gedcomBytes(g, true);
+  }
 }
 
 bool GedcomSchreiben(Genogram& g, const QString& path) {

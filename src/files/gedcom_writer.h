@@ -1,6 +1,6 @@
 #pragma once
 // GEDCOM export: the persons and partnerships of a document as a
-// lineage-linked GEDCOM 5.5.1 text in the Windows code page, for genealogy
+// lineage-linked GEDCOM 5.5.1 text, for genealogy
 // programs. One-way and lossy: symbols, positions, arrows, comments and lines
 // stay behind.
 #include <QByteArray>
@@ -19,7 +19,10 @@ QString UmlauteErsetzen(const QString& text);
 QString gedcomDateText(const QString& text);
 QString gedcomDate(const QDate& date);
 
-// The complete file: CR LF line ends, Windows code page.
+// The complete file: CR LF line ends, lines of at most 255 bytes (CONC
+// after that), "@" doubled; in the Windows code page with umlauts spelt out
+// when every text fits it, else in UTF-8 ("1 CHAR UTF-8") with every
+// character as it is.
 QByteArray gedcomBytes(const Genogram& g);
 
 // Writes the file; an existing one is replaced only once the new one is

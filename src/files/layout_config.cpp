@@ -67,7 +67,9 @@ bool readLayoutFile(const QString& path, LayoutSettings& out) {
 
 bool writeLayoutFile(const QString& path, const LayoutSettings& layout) {
   QFile f(path);
-  if (!f.open(QIODevice::ReadWrite)) return false;
+  // Truncated: bytes of a longer earlier file would end the new one, and
+  // the end of a file tells how its texts are stored.
+  if (!f.open(QIODevice::ReadWrite | QIODevice::Truncate)) return false;
   const QByteArray bytes = encodeRecord(layout);
   return f.write(bytes) == bytes.size() && f.flush();
 }

@@ -345,7 +345,14 @@ class TransferTest : public QObject {
       QVERIFY(DatenUebernehmen(g, writeTransfer(file)));
       QVERIFY(g.PersonCount() >= 2);
       QCOMPARE(g.PartnershipCount(), 1);
-      QVERIFY(prompts.asked.isEmpty());
+      if (file == longValue) {
+        // The surname is cut to what a field stores, and the user is told.
+        QCOMPARE(g.store.persons.at(1).Surname.size(), kMaxStoredText);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].text, textsCutNote(1));
+      } else {
+        QVERIFY(prompts.asked.isEmpty());
+      }
     }
   }
 

@@ -77,6 +77,28 @@ class TextLimitTest : public QObject {
     QCOMPARE(g.store.comments.at(1).Text.size(), kMaxStoredText);
   }
 
+  // A character beyond the code page takes its reference's bytes ("&#269;"
+  // six), so the box holds as many as one field can store.
+  void referencesCountAsStored() {
+    Genogram g;
+    ScriptedEditingHost host;
+    Editing e(g, &host);
+    g.CurrentComment.X = Variant::real(0);
+    g.CurrentComment.Y = Variant::real(0);
+    g.CurrentComment.Font = g.layout.TitleFont;
+    g.TextUebertragen(1);
+    e.sel.FocusKind = QStringLiteral("Text");
+    e.sel.FocusNumber = 1;
+    frmText d(e, true);
+    auto* text = child<QPlainTextEdit>(&d, "txtKommentar");
+    const QChar c(0x10D);
+    paste(text, QString(kMaxStoredText / 6 + 1, c));
+    QVERIFY(text->toPlainText().isEmpty());
+    paste(text, QString(kMaxStoredText / 6, c));
+    d.BOK_Click();
+    QCOMPARE(g.store.comments.at(1).Text, QString(kMaxStoredText / 6, c));
+  }
+
   // The comment line and the arrow comment share one field of the record.
   void partnershipCommentsShareTheField() {
     Genogram g;

@@ -1,10 +1,33 @@
 #include <QTest>
+#include <cstring>
 
 #include "document/record_codec.h"
 #include "test_registry.h"
 
 namespace {
 QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+
+QByteArray marker() { return QByteArray(kTextMarker, kTextMarkerSize); }
+
+// A stream of the given texts, as documents and the copy buffer write them.
+QByteArray stream(const QStringList& texts) {
+  return writeRecordStream([&](RecordWriter& w) {
+    for (const QString& t : texts) w.string(t);
+  });
+}
+
+QStringList readBack(const QByteArray& bytes, int count) {
+  RecordReader r(bytes);
+  QStringList out;
+  for (int i = 0; i < count; ++i) out << r.string();
+  if (!r.atEnd()) qFatal("bytes left after the texts");
+  return out;
+}
+
+QByteArray counted(const QByteArray& text) {
+  const quint16 n = quint16(text.size());
+  return QByteArray(reinterpret_cast<const char*>(&n), 2) + text;
+}
 }  // namespace
 
 class EncodingTest : public QObject {
@@ -48,6 +71,97 @@ class EncodingTest : public QObject {
     QFETCH(QByteArray, bytes);
     QCOMPARE(toWindows1252(text), bytes);
     if (!text.contains(QChar(0x4e2d))) QCOMPARE(fromWindows1252(bytes.constData(), bytes.size()), text);
+  }
+
+  // The stored form of texts: plain Windows-1252 as long as every text of
+  // the stream fits it; otherwise references for what does not fit, an
+  // escaped "&" before "#", and the marker at the end.
+  void storedForm_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QByteArray>("bytes");  // the texts' bytes, without counts
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("code page only") << QStringList{"Müller", "€"} << QByteArray("M\xFCller\x80") << false;
+    QTest::newRow("typed reference stays literal in a plain stream")
+        << QStringList{"a&#269;b"} << QByteArray("a&#269;b") << false;
+    QTest::newRow("unassigned bytes of the code page")
+        << QStringList{QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D)}
+        << QByteArray("\x81\x8D\x8F\x90\x9D") << false;
+    QTest::newRow("czech") << QStringList{"Zelníčková"} << QByteArray("Zeln\xED&#269;kov\xE1") << true;
+    QTest::newRow("emoji is one reference") << QStringList{"a\U0001F600"} << QByteArray("a&#128512;") << true;
+    QTest::newRow("literal &# escaped once the stream references")
+        << QStringList{"&#269;", "č&", "&&#"} << QByteArray("&#38;#269;&#269;&&&#38;#") << true;
+    QTest::newRow("C1 control the code page uses for a letter")
+        << QStringList{QString(QChar(0x80))} << QByteArray("&#128;") << true;
+    QTest::newRow("unpaired surrogates kept as they are")
+        << QStringList{QString(QChar(0xD800)) + "x" + QChar(0xDC00)} << QByteArray("&#55296;x&#56320;") << true;
+  }
+  void storedForm() {
+    QFETCH(QStringList, texts);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, marked);
+    const QByteArray out = stream(texts);
+    QCOMPARE(out.endsWith(marker()), marked);
+    QByteArray body;
+    // Without the marker the reader hands out the stored bytes as they are.
+    const QByteArray unmarked = out.left(out.size() - (marked ? kTextMarkerSize : 0)) + "x";
+    RecordReader raw(unmarked);
+    for (qsizetype i = 0; i < texts.size(); ++i) body += toWindows1252(raw.string());
+    QCOMPARE(body, bytes);
+    QCOMPARE(readBack(out, int(texts.size())), texts);
+    // What dialogs count is the referencing form: exact there, an upper
+    // bound for a plain stream.
+    qsizetype counted = 0;
+    for (const QString& t : texts) counted += storedTextLength(t);
+    QVERIFY(marked ? counted == bytes.size() : counted >= bytes.size());
+  }
+
+  // What a referencing stream's reader makes of references it would never
+  // write: only the canonical form is decoded, anything else is text.
+  void foreignReferences_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("leading zero") << QByteArray("&#0269;") << QStringLiteral("&#0269;");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("&#1114112;") << QStringLiteral("&#1114112;");
+    QTest::newRow("too many digits") << QByteArray("&#00000065;") << QStringLiteral("&#00000065;");
+    QTest::newRow("no digits") << QByteArray("&#;&#x41;") << QStringLiteral("&#;&#x41;");
+    QTest::newRow("not closed") << QByteArray("&#269") << QStringLiteral("&#269");
+    QTest::newRow("largest") << QByteArray("&#1114111;") << QString::fromUcs4(U"\U0010FFFF");
+    QTest::newRow("plain letter") << QByteArray("&#65;&&#38;") << QStringLiteral("A&&");
+    QTest::newRow("pair of surrogates") << QByteArray("&#55357;&#56832;") << QStringLiteral("\U0001F600");
+  }
+  void foreignReferences() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    QCOMPARE(readBack(counted(stored) + marker(), 1), QStringList{text});
+    // The same bytes in a stream without the marker are text as they stand.
+    QCOMPARE(readBack(counted(stored), 1), QStringList{QString::fromLatin1(stored)});
+  }
+
+  // The writer cuts a text to what one field holds, counted in stored
+  // bytes and between characters; the count never wraps.
+  void longTextsAreCutToTheField_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("storedBytes");
+    QTest::newRow("code page") << QString(70000, 'a') << QString(65535, 'a') << 65535;
+    QTest::newRow("exactly one too many") << QString(65536, 'a') << QString(65535, 'a') << 65535;
+    QTest::newRow("last character beyond the field is outside the code page")
+        << QString(65535, 'a') + QChar(0x10D) << QString(65535, 'a') << 65535;
+    QTest::newRow("references") << QString(20000, QChar(0x10D)) << QString(10922, QChar(0x10D)) << 65532;
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("never half a pair") << QString(65530, 'a') + emoji << QString(65530, 'a') << 65530;
+  }
+  void longTextsAreCutToTheField() {
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QFETCH(int, storedBytes);
+    const QByteArray out = stream({text, QStringLiteral("next")});
+    quint16 count = 0;
+    std::memcpy(&count, out.constData(), 2);
+    QCOMPARE(int(count), storedBytes);
+    QCOMPARE(readBack(out, 2), (QStringList{kept, QStringLiteral("next")}));
+    QCOMPARE(fitStoredText(text), kept.size() == text.size() ? text : kept);
+    QVERIFY(storedTextLength(fitStoredText(text)) <= kMaxStoredText);
   }
 
   void variantTagsOnReading_data() {

@@ -16,6 +16,31 @@ QByteArray family(const QByteArray& charset, const QByteArray& name, const QByte
 class GedcomReaderTest : public QObject {
   Q_OBJECT
  private slots:
+  // Letters beyond the Windows code page in every character set a file may
+  // name; nothing becomes "?".
+  void lettersOfEveryCharacterSet_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("surname");
+    QTest::newRow("ANSEL letters") << family("ANSEL", "\xA1\xB1\xA2\xB2\xA3\xB3\xA4\xB4\xA5\xB5\xA6\xB6\xB8")
+                                   << QStringLiteral("ŁłØøĐđÞþÆæŒœı");
+    QTest::newRow("ANSEL eszett of GEDCOM and of the library table")
+        << family("ANSEL", "Stra\xCF" "e Gro\xC7") << QStringLiteral("Straße Groß");
+    QTest::newRow("ANSEL caron, ogonek, double acute, cedilla")
+        << family("ANSEL", "\xE9r\xE9" "c\xF1" "e\xEEo\xF0s\xE9S") << QStringLiteral("řčęőşŠ");
+    QTest::newRow("IBMPC is code page 850")
+        << family("IBMPC", "M\x81ller \x8E\x99\x9A\xE1 \xB5\xD2") << QStringLiteral("Müller ÄÖÜß ÁÊ");
+    QTest::newRow("UTF-8 beyond 16 bits") << family("UTF-8", "\xC5\x9E\xC3\xBCkr\xC3\xBC \xF0\x9F\x98\x80")
+                                          << QStringLiteral("Şükrü \U0001F600");
+    QTest::newRow("doubled @ is one") << family("UTF-8", "a@@b.de @@home") << QStringLiteral("a@b.de @home");
+  }
+  void lettersOfEveryCharacterSet() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, surname);
+    const GedcomData d = readGedcom(bytes);
+    QCOMPARE(d.persons.size(), 1);
+    QCOMPARE(d.persons[0].surname, surname);
+  }
+
   void encodingsAndLineEnds_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("ANSEL, mark before the letter") << family("ANSEL", "M\xE8ullerstra\xC7" "e");

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTest>
 
 #include "document/helpers.h"
@@ -172,9 +173,58 @@ class GedcomWriterTest : public QObject {
     g.store.partnerships.edit(3).Comment = QStringLiteral("erste\r\nzweite#$#Pfeil");
     const QStringList lines = gedcomLines(gedcomBytes(g));
     QVERIFY(recordOf(lines, "@I1@").contains("2 CONT Peter /Mueller/"));
-    // F3 is an unmarried couple: its note sits on the family, a level up.
+    // F3 is an unmarried couple: its note sits on the family, and a
+    // continuation of a CONT line is a CONT line of the same level.
     QVERIFY(recordOf(lines, "@F3@").contains("2 CONT Kommentar: erste"));
-    QVERIFY(recordOf(lines, "@F3@").contains("3 CONT zweite#$#Pfeil"));
+    QVERIFY(recordOf(lines, "@F3@").contains("2 CONT zweite#$#Pfeil"));
+  }
+
+  // A text beyond the Windows code page makes the whole file UTF-8, with
+  // every character (umlauts included) as it is.
+  void unicodeFileWhenNeeded() {
+    Genogram g;
+    buildExchangeFamily(g);
+    g.store.persons.edit(1).Surname = QStringLiteral("Yıldız");
+    const QByteArray bytes = gedcomBytes(g);
+    QVERIFY(bytes.contains("1 CHAR UTF-8\r\n"));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    QVERIFY(!utf8.hasError());
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    QVERIFY(recordOf(lines, "@I1@").contains("1 NAME Hans /Yıldız/"));
+    QVERIFY(recordOf(lines, "@I3@").contains("1 NAME Ärmel /Übel/"));
+  }
+
+  // Lines stay within 255 bytes: the rest follows on CONC lines, split
+  // between characters and never beside a blank; "@" is doubled.
+  void longLinesContinueOnConc() {
+    Genogram g;
+    buildExchangeFamily(g);
+    QString info;
+    for (int i = 0; i < 60; ++i) info += QStringLiteral("Žena mail@x %1 ").arg(i);
+    g.store.persons.edit(1).Info = info.trimmed();
+    g.store.persons.edit(2).FirstName = QString(300, QChar(0x4E2D));
+    const QByteArray bytes = gedcomBytes(g);
+    QString joinedInfo, joinedName;
+    QString* last = nullptr;
+    for (const QByteArray& raw : bytes.split('\n')) {
+      QVERIFY2(raw.size() <= 256, raw.constData());  // 255 and the CR
+      QStringDecoder utf8(QStringDecoder::Utf8);
+      const QString l = QString(utf8.decode(raw)).chopped(1);
+      QVERIFY(!utf8.hasError());
+      if (l.startsWith("2 CONT Žena")) last = &joinedInfo;
+      else if (l.startsWith("1 NAME 中")) last = &joinedName;
+      else if (!l.contains(" CONC ")) last = nullptr;
+      if (!last) continue;
+      const QString value = l.mid(l.indexOf(' ', 2) + 1);
+      if (l.contains(" CONC ")) {
+        QCOMPARE(l.left(7), QStringLiteral("2 CONC "));  // a CONT line's level, one below NAME
+        QVERIFY(!value.startsWith(' ') && !last->endsWith(' '));
+      }
+      *last += value;
+    }
+    QCOMPARE(joinedInfo, info.trimmed().replace("@", "@@"));
+    QCOMPARE(joinedName, QString(300, QChar(0x4E2D)) + " /Weiß/");
   }
 
   void noLimitsOnIdsOrChildren() {

@@ -129,10 +129,11 @@ class LayoutTest : public QObject {
     g.setWindow(&window);
     g.layout.ArrowMode = 3;
     g.layout.PictureMode = 1;
-    // A longer old file keeps its tail; it is never read.
+    // A longer old file loses its tail: the end of the file tells how its
+    // texts are stored, so nothing may follow the record.
     writeFile(userLayoutPath(), QByteArray(20000, 'z'));
     layoutSpeichern(g);
-    QCOMPARE(QFileInfo(userLayoutPath()).size(), qint64(20000));
+    QCOMPARE(QFileInfo(userLayoutPath()).size(), qint64(encodeRecord(g.layout).size()));
     g.layout.ArrowMode = 0;
     g.layout.PictureMode = 2;
     g.layout.GridSize = 10;
