@@ -3,12 +3,14 @@
 // title block, layout in force, view values, caller mode. Tests create it
 // without a window; the main window implements DocumentWindow to follow it.
 #include <QString>
+#include <memory>
 
 #include "document/record_store.h"
 #include "document/layout_settings.h"
 #include "document/undo_history.h"
 
 class Prompts;
+class SpatialIndex;
 
 // What the window does when the document changes. Every method may do
 // nothing: the command line and the tests run without a window.
@@ -120,12 +122,26 @@ class Genogram {
   // Sets Width and Height of a comment from its text and font.
   void measureComment(CommentRecord& c) const;
 
+  // Where the records lie, for the redraw and the hit tests; it follows the
+  // store by itself (spatial_index.h).
+  SpatialIndex& spatial() const { return *spatial_.p; }
+
  private:
   bool refuseWhenFull(bool full, RecordKind kind);
   QString path_;
   Prompts* prompts_;
   DocumentWindow noWindow_;
   DocumentWindow* window_;
+  // Each copy of a document gets an index of its own, built on first use
+  // (the copied tables note every slot as changed).
+  struct OwnIndex {
+    OwnIndex();
+    OwnIndex(const OwnIndex&);
+    OwnIndex& operator=(const OwnIndex&) { return *this; }
+    ~OwnIndex();
+    std::unique_ptr<SpatialIndex> p;
+  };
+  OwnIndex spatial_;
 };
 
 // The title texts of a new document in the interface language.
