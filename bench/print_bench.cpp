@@ -13,6 +13,7 @@
 #include "document/genogram.h"
 #include "bench_support.h"
 #include "genogram_generator.h"
+#include "output/pdf_export.h"
 #include "output/person_listing.h"
 #include "output/printing.h"
 #include "render/scene.h"
@@ -67,8 +68,32 @@ void BM_PersonListing(benchmark::State& state) {
   state.counters["persons"] = g.PersonCount();
 }
 
+// The six sheets of the document as one PDF, without a printer.
+void BM_SheetsPdf(benchmark::State& state) {
+  Genogram& g = generated(int(state.range(0)));
+  const PdfPaper paper;
+  const ViewState v = sixSheetView(g, QSizeF(11909, 16834));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+  SheetChoice all{};
+  all.fill(true);
+  for (auto _ : state) writeSheetsPdf(g, v, paper, all, path, nullptr);
+  state.counters["persons"] = g.PersonCount();
+}
+
+void BM_ListingPdf(benchmark::State& state) {
+  Genogram& g = generated(int(state.range(0)));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("listing.pdf"));
+  for (auto _ : state)
+    writeListingPdf(g, QPageSize(QPageSize::A4), QStringLiteral("Kinscribe - BENCH.KNS"), path, nullptr);
+  state.counters["persons"] = g.PersonCount();
+}
+
 }  // namespace
 
+BENCHMARK(BM_SheetsPdf)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingPdf)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PrintSheet)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PersonListing)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif

@@ -11,7 +11,14 @@
         <source>Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]
         kinscribe --dump DATEI            Dokument als JSON ausgeben
         kinscribe --convert EIN AUS        in die aktuelle Version umwandeln (EIN auch .ged)
+        kinscribe --convert EIN.ged AUS.kns [--index XREF] [--generations O,U | --whole]
+                                           Genogramm einer Person (Voreinstellung: die erste,
+                                           2 Generationen nach oben und unten) oder die ganze Datei
         kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben
+        kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+                                           Blätter als PDF-Seiten (ohne Drucker)
+        kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]
+                                           Daten zu Personen als PDF
         kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]
                                            Blätter drucken (Voreinstellung: die mit Personen)
         kinscribe --lang de|en             Sprache der Meldungen
@@ -20,12 +27,29 @@
         <translation>Usage:  kinscribe [FILE.kns | /D FILE.kns | /T TRANSFER]
         kinscribe --dump FILE             print the document as JSON
         kinscribe --convert IN OUT         convert to the current version (IN may be .ged)
+        kinscribe --convert IN.ged OUT.kns [--index XREF] [--generations U,D | --whole]
+                                           genogram of one person (by default the first,
+                                           2 generations up and down) or the whole file
         kinscribe --export OUT IN          write as .png, .pdf, .svg, .emf or .ged
+        kinscribe --export OUT.pdf IN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+                                           sheets as PDF pages (no printer needed)
+        kinscribe --listing OUT.pdf IN [--paper A4|A3|Letter]
+                                           the persons&apos; data as PDF
         kinscribe --print FILE [--printer NAME] [--sheets 1,2,…]
                                            print sheets (by default those with persons)
         kinscribe --lang de|en             language of the messages
         kinscribe --help | --version
 </translation>
+    </message>
+    <message>
+        <source>Aufruf: kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+        kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]</source>
+        <translation>Usage: kinscribe --export OUT.pdf IN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+       kinscribe --listing OUT.pdf IN [--paper A4|A3|Letter]</translation>
+    </message>
+    <message>
+        <source>Kein Blatt enthält eine Person; es wurde nichts geschrieben.</source>
+        <translation>No sheet holds a person; nothing was written.</translation>
     </message>
     <message>
         <source>Das Bild ist zu groß.</source>
@@ -140,6 +164,34 @@
 </context>
 <context>
     <name>Dialogs</name>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Gedcom-Datei importieren</source>
+        <translation>Import GEDCOM file</translation>
+    </message>
+    <message>
+        <source>Zentralfigur (Indexperson):</source>
+        <translation>Index person:</translation>
+    </message>
+    <message>
+        <source>Suchen …</source>
+        <translation>Search …</translation>
+    </message>
+    <message>
+        <source>Generationen nach oben:</source>
+        <translation>Generations up:</translation>
+    </message>
+    <message>
+        <source>Generationen nach unten:</source>
+        <translation>Generations down:</translation>
+    </message>
+    <message>
+        <source>die ganze Datei</source>
+        <translation>the whole file</translation>
+    </message>
     <message>
         <source>Pfeil zu </source>
         <translation type="vanished">Arrow to </translation>
@@ -622,6 +674,14 @@
         <translation>&amp;Metafile (Grafik)...</translation>
     </message>
     <message>
+        <source>&amp;PDF-Dokument...</source>
+        <translation>&amp;PDF Document...</translation>
+    </message>
+    <message>
+        <source>&amp;Daten zu Personen als PDF...</source>
+        <translation>Person &amp;Data as PDF...</translation>
+    </message>
+    <message>
         <source>&amp;Drucken...</source>
         <translation>&amp;Print...</translation>
     </message>
@@ -724,6 +784,14 @@
     <message>
         <source>&amp;Alles auswählen</source>
         <translation>&amp;Select All</translation>
+    </message>
+    <message>
+        <source>A&amp;nordnen</source>
+        <translation>A&amp;rrange</translation>
+    </message>
+    <message>
+        <source>Anordnen</source>
+        <translation>Arrange</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
@@ -853,6 +921,34 @@
 <context>
     <name>Messages</name>
     <message>
+        <source>%1: mehr als %2 Personen</source>
+        <translation>%1: more than %2 persons</translation>
+    </message>
+    <message>
+        <source>%1: Familie ohne Mitglieder</source>
+        <translation>%1: family without members</translation>
+    </message>
+    <message>
+        <source>%1: Familie aus einer Person</source>
+        <translation>%1: family of one person</translation>
+    </message>
+    <message>
+        <source>%1: mehr als %2 Partnerschaften</source>
+        <translation>%1: more than %2 partnerships</translation>
+    </message>
+    <message>
+        <source>%1: mehr als %2 Kinderlinien</source>
+        <translation>%1: more than %2 child lines</translation>
+    </message>
+    <message>
+        <source>Die Zeichnung ist auch mit den kleinsten Symbolen größer als die sechs Blätter.</source>
+        <translation>The drawing is larger than the six sheets even with the smallest symbols.</translation>
+    </message>
+    <message>
+        <source>Die Person %1 steht nicht in der Datei.</source>
+        <translation>The person %1 is not in the file.</translation>
+    </message>
+    <message>
         <source>Die Objekte in der Zwischenablage sind beschädigt und wurden nicht eingefügt.</source>
         <translation type="vanished">The objects on the clipboard are damaged and were not inserted.</translation>
     </message>
@@ -957,6 +1053,10 @@
         <translation>Meta-Files (*.emf)|*.emf|All Files (*.*)|*.*</translation>
     </message>
     <message>
+        <source>PDF-Dokumente (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>PDF Documents (*.pdf)|*.pdf|All Files (*.*)|*.*</translation>
+    </message>
+    <message>
         <source> wurde geändert.</source>
         <translation> was changed.</translation>
     </message>
@@ -982,11 +1082,11 @@
     </message>
     <message>
         <source>Zentralfigur wählen</source>
-        <translation>Choose the index person</translation>
+        <translation type="vanished">Choose the index person</translation>
     </message>
     <message>
         <source>Von welcher Person aus sollen die Generationen angeordnet werden?</source>
-        <translation>From which person are the generations to be laid out?</translation>
+        <translation type="vanished">From which person are the generations to be laid out?</translation>
     </message>
 </context>
 <context>
@@ -1377,6 +1477,10 @@
     <message>
         <source>Eine neue Seite war nicht möglich.</source>
         <translation>A new page could not be started.</translation>
+    </message>
+    <message>
+        <source> - Daten</source>
+        <translation> - data</translation>
     </message>
     <message>
         <source>Seitenansicht</source>

@@ -102,6 +102,7 @@ DrawingCommands& installDrawingCommands(frmMain& w) {
   cmd("MBInDenVordergrund", [c] { c->MBInDenVordergrund_Click(); });
   cmd("MBInDenHintergrund", [c] { c->MBInDenHintergrund_Click(); });
   cmd("MBAllesAuswählen", [c] { c->MBAllesAuswaehlen_Click(); });
+  cmd("MBAnordnen", [c] { c->MBAnordnen_Click(); });
   cmd("MBEinfügen", [c, &w] {
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
     const QByteArray records = clip ? clip->data(QString::fromLatin1(kRecordsMimeType)) : QByteArray();

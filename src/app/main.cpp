@@ -19,6 +19,7 @@
 #include "app/canvas.h"
 #include "app/main_window.h"
 #include "files/recovery_copies.h"
+#include "output/pdf_cli.h"
 #include "output/print_cli.h"
 #endif
 
@@ -34,6 +35,21 @@ int runPrint(int argc, char** argv) {
   QTextStream out(stdout);
   QTextStream err(stderr);
   return runPrintCommand(app.arguments().mid(1), out, err);
+}
+
+// PDF pages come from the print path but need no printer, no widgets and no display.
+int runPdf(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Kinscribe"));
+  setLanguage(Language::German);
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+  const int rc = runPdfCommand(app.arguments().mid(1), out, err);
+  out.flush();
+  err.flush();
+  std::fflush(nullptr);
+  std::_Exit(rc);
 }
 #endif
 
@@ -110,6 +126,11 @@ int main(int argc, char** argv) {
 #ifndef KINSCRIBE_NO_GUI
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--print") == 0) return runPrint(argc, argv);
+  {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    if (isPdfCommand(args)) return runPdf(argc, argv);
+  }
 #endif
   if (tool) return runCommandLine(argc, argv);
 

@@ -51,6 +51,8 @@ const MenuText kMenuTexts[] = {
     {"MDExportieren", QT_TRANSLATE_NOOP("Menu", "&Exportieren")},
     {"MDEGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDEMetafile", QT_TRANSLATE_NOOP("Menu", "&Metafile (Grafik)...")},
+    {"MDEPdf", QT_TRANSLATE_NOOP("Menu", "&PDF-Dokument...")},
+    {"MDEPdfDaten", QT_TRANSLATE_NOOP("Menu", "&Daten zu Personen als PDF...")},
     {"MDImportieren", QT_TRANSLATE_NOOP("Menu", "&Importieren")},
     {"MDIGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDDrucken", QT_TRANSLATE_NOOP("Menu", "&Drucken...")},
@@ -80,6 +82,7 @@ const MenuText kMenuTexts[] = {
     {"MBSchriftVergrößern", QT_TRANSLATE_NOOP("Menu", "Schrift vergrößern")},
     {"MBSchriftVerkleinern", QT_TRANSLATE_NOOP("Menu", "Schrift verkleinern")},
     {"MBAllesAuswählen", QT_TRANSLATE_NOOP("Menu", "&Alles auswählen")},
+    {"MBAnordnen", QT_TRANSLATE_NOOP("Menu", "A&nordnen")},
     {"MAnsicht", QT_TRANSLATE_NOOP("Menu", "&Ansicht")},
     {"MADatenEinAus", QT_TRANSLATE_NOOP("Menu", "&Daten ein-/ausblenden...")},
     {"MABeziehungspfeile", QT_TRANSLATE_NOOP("Menu", "&Beziehungspfeile")},
@@ -249,6 +252,8 @@ void frmMain::buildMenus() {
   QMenu* ex = addMenu(d, u("MDExportieren"));
   addItem(ex, u("MDEGedcom"));
   addItem(ex, u("MDEMetafile"));
+  addItem(ex, u("MDEPdf"));
+  addItem(ex, u("MDEPdfDaten"));
   addItem(addMenu(d, u("MDImportieren")), u("MDIGedcom"));
   d->addSeparator();
   addItem(d, u("MDDrucken"), QKeySequence(Qt::Key_F5));
@@ -295,6 +300,7 @@ void frmMain::buildMenus() {
   addItem(b, u("MBSchriftVerkleinern"));
   b->addSeparator();
   addItem(b, u("MBAllesAuswählen"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  addItem(b, u("MBAnordnen"));
 
   // Ansicht
   QMenu* a = addMenu(nullptr, u("MAnsicht"));

@@ -3,7 +3,9 @@
 #include "commands/drawing_commands.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -13,6 +15,7 @@
 #include "app/canvas_editing.h"
 #include "app/main_window.h"
 #include "dialogs/print_dialogs.h"
+#include "output/pdf_export.h"
 #include "output/person_listing.h"
 #include "platform/prompts.h"
 #include "render/view_state.h"
@@ -94,16 +97,9 @@ void PrintCommands::MDDrucken_Click() {
     canvas->redraw();
     const SheetGeometry sg = sheetGeometry(canvas->view(), g.SymbolScale.toDouble());
     lastPreselection = preselectSheets(g, sg.Pw, sg.Ph);
-    if (chooseSheets) {
-      const std::optional<SheetChoice> answer = chooseSheets(lastPreselection);
-      confirmed = answer.has_value() && anyChosen(*answer);
-      if (confirmed) chosen = *answer;
-    } else {
-      DruckenFrm dialog(lastPreselection, &w_);
-      dialog.exec();
-      confirmed = dialog.confirmed();
-      chosen = dialog.chosen();
-    }
+    const std::optional<SheetChoice> answer = askSheets(lastPreselection);
+    confirmed = answer.has_value();
+    if (confirmed) chosen = *answer;
     canvas->redraw();
     if (confirmed) {
       QPrinter printer(QPrinter::HighResolution);
@@ -118,6 +114,77 @@ void PrintCommands::MDDrucken_Click() {
       if (!ok) reportError(error);
     }
   }
+}
+
+std::optional<SheetChoice> PrintCommands::askSheets(const SheetChoice& preselected) {
+  if (chooseSheets) {
+    const std::optional<SheetChoice> answer = chooseSheets(preselected);
+    if (answer.has_value() && anyChosen(*answer)) return answer;
+    return std::nullopt;
+  }
+  DruckenFrm dialog(preselected, &w_);
+  dialog.exec();
+  if (!dialog.confirmed()) return std::nullopt;
+  return dialog.chosen();
+}
+
+QString PrintCommands::askPdfPath(const QString& suffix) {
+  const Genogram& g = w_.genogram();
+  // Proposed beside the document, under its name.
+  QString proposal = QStringLiteral("*.pdf");
+  if (!g.neverSaved()) {
+    const QFileInfo doc(g.documentPath());
+    proposal = doc.dir().filePath(doc.completeBaseName() + suffix + QStringLiteral(".pdf"));
+  }
+  return w_.prompts().saveFile(
+      QString(),
+      QCoreApplication::translate("Messages", "PDF-Dokumente (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*"),
+      proposal);
+}
+
+void PrintCommands::MDEPdf_Click() {
+  Genogram& g = w_.genogram();
+  Canvas* canvas = w_.canvas();
+  lookForPrinters();
+  // The page setup's paper (A4 without a printer) in the layout's
+  // orientation; with a printer, its margins too, so the PDF shows its pages.
+  PdfPaper paper{w_.printer().paper(), w_.printer().orientation()};
+  if (w_.printer().installed()) {
+    QPrinter printer(QPrinter::HighResolution);
+    w_.printer().applyTo(printer);
+    paper.margins = printer.pageLayout().margins(QPageLayout::Point);
+  }
+  const ViewState v = sixSheetView(g, pageTwipsOf(paper.size, paper.orientation));
+  std::optional<SheetChoice> chosen;
+  {
+    SixSheetView six(w_);
+    clearFocus();
+    canvas->redraw();
+    const SheetGeometry sg = sheetGeometry(v, g.SymbolScale.toDouble());
+    lastPreselection = preselectSheets(g, sg.Pw, sg.Ph);
+    chosen = askSheets(lastPreselection);
+  }
+  if (!chosen) return;
+  const QString path = askPdfPath(QString());
+  if (path.isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool ok = writeSheetsPdf(g, v, paper, *chosen, path, &error);
+  QApplication::restoreOverrideCursor();
+  if (!ok) reportError(error);
+}
+
+void PrintCommands::MDEPdfDaten_Click() {
+  Genogram& g = w_.genogram();
+  if (g.PersonCount() == 0) return;
+  lookForPrinters();
+  const QString path = askPdfPath(QCoreApplication::translate("Printing", " - Daten"));
+  if (path.isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool ok = writeListingPdf(g, w_.printer().paper(), g.caption, path, &error);
+  QApplication::restoreOverrideCursor();
+  if (!ok) reportError(error);
 }
 
 void PrintCommands::MDDatenZuPersonenDrucken_Click() {
@@ -188,6 +255,8 @@ void installPrintCommands(frmMain& w) {
   w.setCommand(QStringLiteral("MDDatenZuPersonenDrucken"), [c] { c->MDDatenZuPersonenDrucken_Click(); });
   w.setCommand(QStringLiteral("MDDruckerEinrichten"), [c] { c->MDDruckerEinrichten_Click(); });
   w.setCommand(QStringLiteral("MDSeitenansicht"), [c] { c->MDSeitenansicht_Click(); });
+  w.setCommand(QStringLiteral("MDEPdf"), [c] { c->MDEPdf_Click(); });
+  w.setCommand(QStringLiteral("MDEPdfDaten"), [c] { c->MDEPdfDaten_Click(); });
   // A printer added while the editor runs is found when the file menu opens
   // or the pointer reaches the toolbar's print button.
   if (QMenu* file = w.menu(QStringLiteral("MDatei")))

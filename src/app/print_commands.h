@@ -25,6 +25,10 @@ class PrintCommands : public QObject {
   void MDDatenZuPersonenDrucken_Click();
   void MDDruckerEinrichten_Click();
   void MDSeitenansicht_Click();
+  // "Datei → Exportieren → PDF-Dokument...": the chosen sheets as PDF pages,
+  // and the person listing as PDF; neither needs a printer.
+  void MDEPdf_Click();
+  void MDEPdfDaten_Click();
 
   // Looks for printers again; the sheets are laid out anew when the printer
   // or its page changed.
@@ -42,6 +46,10 @@ class PrintCommands : public QObject {
  private:
   // Switches the window to six sheets for the duration of a job, and back.
   struct SixSheetView;
+  // The sheet dialog (or the tests' answer); nothing when cancelled.
+  std::optional<SheetChoice> askSheets(const SheetChoice& preselected);
+  // Where a PDF goes; empty when the user cancels.
+  QString askPdfPath(const QString& suffix);
   void clearFocus();
   void reportError(const QString& error);
   frmMain& w_;

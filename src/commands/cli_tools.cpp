@@ -22,7 +22,14 @@ QString usage() {
       "Aufruf: kinscribe [Datei.kns | /D Datei.kns | /T Übergabedatei]\n"
       "        kinscribe --dump DATEI            Dokument als JSON ausgeben\n"
       "        kinscribe --convert EIN AUS        in die aktuelle Version umwandeln (EIN auch .ged)\n"
+      "        kinscribe --convert EIN.ged AUS.kns [--index XREF] [--generations O,U | --whole]\n"
+      "                                           Genogramm einer Person (Voreinstellung: die erste,\n"
+      "                                           2 Generationen nach oben und unten) oder die ganze Datei\n"
       "        kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben\n"
+      "        kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]\n"
+      "                                           Blätter als PDF-Seiten (ohne Drucker)\n"
+      "        kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]\n"
+      "                                           Daten zu Personen als PDF\n"
       "        kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]\n"
       "                                           Blätter drucken (Voreinstellung: die mit Personen)\n"
       "        kinscribe --lang de|en             Sprache der Meldungen\n"
@@ -100,12 +107,43 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
     }
     return 0;
   }
-  if (op == QLatin1String("--convert") && args.size() == 3) {
-    if (args[1].endsWith(QLatin1String(".ged"), Qt::CaseInsensitive)) {
-      // A family from a genealogy program becomes a laid-out genogram.
-      if (!GedcomImportieren(g, args[1])) return 1;
-      return DateiSpeichern(g, args[2]) ? 0 : 1;
+  if (op == QLatin1String("--convert") && args.size() >= 3 &&
+      args[1].endsWith(QLatin1String(".ged"), Qt::CaseInsensitive)) {
+    // A family from a genealogy program becomes a laid-out genogram.
+    GedcomScope scope;
+    QString xref;
+    for (int i = 3; i < args.size(); ++i) {
+      if (args[i] == QLatin1String("--whole")) {
+        scope.whole = true;
+      } else if (args[i] == QLatin1String("--index") && i + 1 < args.size()) {
+        xref = args[++i];
+      } else if (args[i] == QLatin1String("--generations") && i + 1 < args.size()) {
+        const QStringList parts = args[++i].split(QLatin1Char(','));
+        bool ok1 = false, ok2 = false;
+        if (parts.size() == 2) {
+          auto number = [](const QString& t, bool* ok) {
+            if (t == QLatin1String("all")) return *ok = true, -1;
+            const int v = t.toInt(ok);
+            *ok = *ok && v >= 0;
+            return v;
+          };
+          scope.up = number(parts[0], &ok1);
+          scope.down = number(parts[1], &ok2);
+        }
+        if (!ok1 || !ok2) {
+          err << usage();
+          return 2;
+        }
+      } else {
+        err << usage();
+        return 2;
+      }
     }
+    scope.indexXref = xref;
+    if (!GedcomImportieren(g, args[1], {}, scope)) return 1;
+    return DateiSpeichern(g, args[2]) ? 0 : 1;
+  }
+  if (op == QLatin1String("--convert") && args.size() == 3) {
     if (!DateiOeffnen(g, args[1])) return 1;
     return DateiSpeichern(g, args[2]) ? 0 : 1;
   }

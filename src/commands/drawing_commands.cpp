@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/arrange/arrange_command.h"
 #include "document/filter.h"
 #include "document/helpers.h"
 #include "files/layout_config.h"
@@ -427,6 +428,29 @@ void DrawingCommands::ZeichnungVerschieben(double dx, double dy) {
   e.FokusLoeschen();
   g.Modified = true;
   redraw();
+}
+
+void DrawingCommands::MBAnordnen_Click() {
+  if (g.PersonCount() == 0) return;
+  UndoStep step(g, QCoreApplication::translate("Menu", "Anordnen"));
+  const bool selection = e.sel.is("Auswahl2") && e.markers.PersonSymbol.visible;
+  const QRectF rect = e.markers.PersonSymbol.rect;
+  const double scale = g.SymbolScale.toDouble();
+  const ArrangeOutcome r = arrangeDrawing(g, selection ? &rect : nullptr);
+  e.FokusLoeschen();
+  g.Modified = true;
+  if (g.SymbolScale.toDouble() != scale) g.window().viewRescaled();
+  redraw();
+  if (!r.fits) {
+    if (Prompts* p = g.prompts()) {
+      PromptMessage m;
+      m.text = QCoreApplication::translate(
+          "Messages", "Die Zeichnung ist auch mit den kleinsten Symbolen größer als die sechs Blätter.");
+      m.caption = QCoreApplication::translate("Strings", "Achtung:");
+      m.icon = PromptIcon::Information;
+      p->message(m);
+    }
+  }
 }
 
 void DrawingCommands::MBAllesAuswaehlen_Click() {

@@ -72,6 +72,9 @@ class DrawingCommands {
   void MBGNachRechts_Click() { ZeichnungVerschieben(4 * g.layout.GridSize, 0); }
   void MBGNachUnten_Click() { ZeichnungVerschieben(0, 4 * g.layout.GridSize); }
   void MBAllesAuswaehlen_Click();
+  // "&Anordnen": lays out the whole drawing, or the persons inside the
+  // selection rectangle, by the genogram layout; one undo step.
+  void MBAnordnen_Click();
 
   // Paste of a copy buffer's bytes. A damaged buffer pastes nothing and says
   // so; returns whether anything was pasted.

@@ -21,12 +21,11 @@ void MDEGedcom_Click(Genogram& g) {
   GedcomSchreiben(g, path);
 }
 
-void MDIGedcom_Click(DocumentCommands& commands,
-                     const std::function<int(const QStringList&)>& chooseIndex) {
+void MDIGedcom_Click(DocumentCommands& commands, const GedcomScopeChooser& choose) {
   Genogram& g = commands.genogram();
   Prompts* p = g.prompts();
   if (!p || !commands.unsavedChangesPrompt()) return;
   const QString path = p->openFile(QString(), gedcomFilter(), QString());
   if (path.isEmpty()) return;
-  GedcomImportieren(g, path, chooseIndex);
+  GedcomImportieren(g, path, choose);
 }

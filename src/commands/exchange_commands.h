@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "commands/gedcom_import.h"
+
 class DocumentCommands;
 class Genogram;
 
@@ -11,8 +13,7 @@ class Genogram;
 void MDEGedcom_Click(Genogram& g);
 
 // "Importieren > Gedcom-Datei...": asks about unsaved changes, for the file,
-// then for the index person (chooseIndex gets one line per individual and
-// answers an index, or a negative value to cancel), and replaces the
-// document by the imported family.
-void MDIGedcom_Click(DocumentCommands& commands,
-                     const std::function<int(const QStringList&)>& chooseIndex);
+// then for the scope (`choose` gets one line per individual and sets the
+// index person and the generations, or answers false to cancel), and
+// replaces the document by the imported genogram.
+void MDIGedcom_Click(DocumentCommands& commands, const GedcomScopeChooser& choose);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -15,172 +16,12 @@
 
 namespace {
 
-constexpr int kUnset = INT_MIN;
-
 struct Family {
   int a = -1, b = -1;  // a: husband (Person1), b: wife
   std::vector<int> children;
   int source = -1;  // index into GedcomData::families
+  bool married = false;
 };
-
-struct Layout {
-  std::vector<int> gen;
-  std::vector<double> x;
-  std::vector<std::vector<int>> spouseFams, childFams;
-};
-
-// Generations: spouses share one, children one below their parents. Every
-// connected part of the family counts from its first person (the index
-// person for its own part) and is moved so that its top row is row 0.
-// First come, first served: loops and marriages across generations cannot
-// make it run on.
-std::vector<int> assignGenerations(int n, const std::vector<Family>& fams, const Layout& L,
-                                   int start, std::vector<int>* order) {
-  std::vector<int> gen(std::size_t(n), kUnset);
-  std::vector<int> starts;
-  starts.reserve(std::size_t(n) + 1);
-  if (start >= 0 && start < n) starts.push_back(start);
-  for (int i = 0; i < n; ++i) starts.push_back(i);
-  std::deque<int> queue;
-  for (int s : starts) {
-    if (gen[std::size_t(s)] != kUnset) continue;
-    std::vector<int> members;
-    gen[std::size_t(s)] = 0;
-    queue.push_back(s);
-    auto visit = [&](int p, int g) {
-      if (p < 0 || gen[std::size_t(p)] != kUnset) return;
-      gen[std::size_t(p)] = g;
-      queue.push_back(p);
-    };
-    while (!queue.empty()) {
-      const int p = queue.front();
-      queue.pop_front();
-      members.push_back(p);
-      const int g = gen[std::size_t(p)];
-      for (int f : L.spouseFams[std::size_t(p)]) {
-        const Family& fam = fams[std::size_t(f)];
-        visit(fam.a == p ? fam.b : fam.a, g);
-        for (int c : fam.children) visit(c, g + 1);
-      }
-      for (int f : L.childFams[std::size_t(p)]) {
-        visit(fams[std::size_t(f)].a, g - 1);
-        visit(fams[std::size_t(f)].b, g - 1);
-      }
-    }
-    int top = INT_MAX;
-    for (int m : members) top = std::min(top, gen[std::size_t(m)]);
-    for (int m : members) gen[std::size_t(m)] -= top;
-    order->insert(order->end(), members.begin(), members.end());
-  }
-  return gen;
-}
-
-// Row by row from the top: the children of each family as one group centred
-// under their parents, each child with its partners beside it, groups in the
-// order of their parents and pushed right where they would overlap.
-void placeRows(int n, const std::vector<Family>& fams, Layout& L, const std::vector<int>& order) {
-  int rows = 0;
-  for (int g : L.gen) rows = std::max(rows, g + 1);
-  std::vector<std::vector<int>> rowMembers;
-  rowMembers.resize(std::size_t(rows));
-  for (int p : order) rowMembers[std::size_t(L.gen[std::size_t(p)])].push_back(p);
-  std::vector<char> assigned(std::size_t(n), 0), placed(std::size_t(n), 0);
-
-  for (int r = 0; r < rows; ++r) {
-    auto block = [&](int p) {
-      std::vector<int> b{p};
-      assigned[std::size_t(p)] = 1;
-      for (std::size_t k = 0; k < b.size(); ++k) {
-        for (int f : L.spouseFams[std::size_t(b[k])]) {
-          const int s = fams[std::size_t(f)].a == b[k] ? fams[std::size_t(f)].b : fams[std::size_t(f)].a;
-          if (s >= 0 && !assigned[std::size_t(s)] && L.gen[std::size_t(s)] == r) {
-            assigned[std::size_t(s)] = 1;
-            b.push_back(s);
-          }
-        }
-      }
-      return b;
-    };
-    struct Group {
-      double desired;
-      bool free;
-      std::vector<int> persons;
-    };
-    std::vector<Group> groups;
-    // Families whose parents stand above, by the middle between the parents.
-    std::vector<std::pair<double, int>> parents;
-    std::vector<char> seenFamily;
-    for (int p : rowMembers[std::size_t(r)]) {
-      for (int f : L.childFams[std::size_t(p)]) {
-        const Family& fam = fams[std::size_t(f)];
-        if (fam.a < 0 || fam.b < 0 || !placed[std::size_t(fam.a)] || !placed[std::size_t(fam.b)]) continue;
-        if (seenFamily.empty()) seenFamily.assign(fams.size(), 0);
-        if (seenFamily[std::size_t(f)]) continue;
-        seenFamily[std::size_t(f)] = 1;
-        parents.emplace_back((L.x[std::size_t(fam.a)] + L.x[std::size_t(fam.b)]) / 2, f);
-      }
-    }
-    std::stable_sort(parents.begin(), parents.end(),
-                     [](const auto& l, const auto& r) { return l.first < r.first; });
-    for (const auto& [anchor, f] : parents) {
-      Group g{anchor, false, {}};
-      for (int c : fams[std::size_t(f)].children) {
-        if (L.gen[std::size_t(c)] != r || assigned[std::size_t(c)]) continue;
-        const std::vector<int> b = block(c);
-        g.persons.insert(g.persons.end(), b.begin(), b.end());
-      }
-      if (!g.persons.empty()) groups.push_back(std::move(g));
-    }
-    for (int p : rowMembers[std::size_t(r)]) {
-      if (assigned[std::size_t(p)]) continue;
-      groups.push_back(Group{0, true, block(p)});
-    }
-    // Groups that would overlap move apart as one block, centred on what
-    // its groups ask for, so that no family is pushed far from its parents.
-    struct Cluster {
-      double left, width, weight, pull;  // pull: sum of weight × wanted left
-      std::vector<std::size_t> groups;
-    };
-    std::vector<Cluster> clusters;
-    auto widthOf = [](const Group& g) { return double(g.persons.size() - 1) * kPersonStep; };
-    const double gap = kPersonStep + kFamilyGap;
-    for (std::size_t k = 0; k < groups.size(); ++k) {
-      const Group& g = groups[k];
-      if (g.free) continue;
-      const double w = widthOf(g), weight = double(g.persons.size());
-      clusters.push_back({g.desired - w / 2, w, weight, weight * (g.desired - w / 2), {k}});
-      while (clusters.size() > 1) {
-        Cluster& prev = clusters[clusters.size() - 2];
-        Cluster& cur = clusters.back();
-        if (prev.left + prev.width + gap <= cur.left) break;
-        const double offset = prev.width + gap;
-        prev.pull += cur.pull - cur.weight * offset;
-        prev.weight += cur.weight;
-        prev.width += gap + cur.width;
-        prev.groups.insert(prev.groups.end(), cur.groups.begin(), cur.groups.end());
-        prev.left = prev.pull / prev.weight;
-        clusters.pop_back();
-      }
-    }
-    double cursor = -1e300;
-    auto place = [&](const Group& g, double left) {
-      for (std::size_t k = 0; k < g.persons.size(); ++k) {
-        L.x[std::size_t(g.persons[k])] = left + double(k) * kPersonStep;
-        placed[std::size_t(g.persons[k])] = 1;
-      }
-      cursor = left + widthOf(g) + gap;
-    };
-    for (const Cluster& c : clusters) {
-      double left = std::max(c.left, cursor);
-      for (std::size_t k : c.groups) {
-        place(groups[k], left);
-        left = cursor;
-      }
-    }
-    for (const Group& g : groups)
-      if (g.free) place(g, cursor == -1e300 ? 0 : cursor);
-  }
-}
 
 // Splits a note of this program's export back into birth name, features and
 // further information.
@@ -228,44 +69,131 @@ QStringList gedcomPersonList(const GedcomData& d) {
   return out;
 }
 
+std::vector<char> gedcomScopeMembers(const GedcomData& d, const GedcomScope& scope) {
+  const int n = int(d.persons.size());
+  std::vector<char> in(std::size_t(n), scope.whole ? 1 : 0);
+  if (scope.whole || n == 0) return in;
+  std::vector<std::vector<int>> childFams(static_cast<std::size_t>(n)), spouseFams(static_cast<std::size_t>(n));
+  for (int f = 0; f < d.families.size(); ++f) {
+    const GedcomFamily& fam = d.families[f];
+    for (int p : {fam.husband, fam.wife})
+      if (p >= 0) spouseFams[std::size_t(p)].push_back(f);
+    for (int c : fam.children) childFams[std::size_t(c)].push_back(f);
+  }
+  const int start = scope.index >= 0 && scope.index < n ? scope.index : 0;
+  auto within = [](int depth, int limit) { return limit < 0 || depth <= limit; };
+  // Ancestors, each with its distance from the index person.
+  std::vector<int> depth(std::size_t(n), -1);
+  std::vector<int> line{start};
+  depth[std::size_t(start)] = 0;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const int p = line[k];
+    if (!within(depth[std::size_t(p)] + 1, scope.up)) continue;
+    for (int f : childFams[std::size_t(p)])
+      for (int q : {d.families[f].husband, d.families[f].wife})
+        if (q >= 0 && depth[std::size_t(q)] < 0) depth[std::size_t(q)] = depth[std::size_t(p)] + 1, line.push_back(q);
+  }
+  for (int p : line) in[std::size_t(p)] = 1;
+  // Full and half siblings of the index person and of the ancestors below
+  // the top generation.
+  for (int p : line) {
+    if (!within(depth[std::size_t(p)] + 1, scope.up)) continue;
+    for (int f : childFams[std::size_t(p)])
+      for (int q : {d.families[f].husband, d.families[f].wife}) {
+        if (q < 0) continue;
+        for (int g : spouseFams[std::size_t(q)])
+          for (int c : d.families[g].children) in[std::size_t(c)] = 1;
+      }
+  }
+  // Descendants.
+  std::vector<std::pair<int, int>> down{{start, 0}};
+  for (std::size_t k = 0; k < down.size(); ++k) {
+    const auto [p, level] = down[k];
+    if (!within(level + 1, scope.down)) continue;
+    for (int f : spouseFams[std::size_t(p)])
+      for (int c : d.families[f].children)
+        if (!in[std::size_t(c)] || c == start) {
+          if (c == start) continue;
+          in[std::size_t(c)] = 1;
+          down.emplace_back(c, level + 1);
+        }
+  }
+  // Every partner of these.
+  std::vector<char> partners = in;
+  for (int p = 0; p < n; ++p) {
+    if (!in[std::size_t(p)]) continue;
+    for (int f : spouseFams[std::size_t(p)])
+      for (int q : {d.families[f].husband, d.families[f].wife})
+        if (q >= 0) partners[std::size_t(q)] = 1;
+  }
+  return partners;
+}
+
+int gedcomPersonByXref(const GedcomData& d, const QString& xref) {
+  QString x = xref.trimmed();
+  if (!x.startsWith(QLatin1Char('@'))) x = QLatin1Char('@') + x + QLatin1Char('@');
+  for (int i = 0; i < d.persons.size(); ++i)
+    if (d.persons[i].xref.compare(x, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
 GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, int indexPerson) {
+  GedcomScope scope;
+  scope.whole = true;
+  scope.index = indexPerson;
+  return buildGenogramFromGedcom(g, d, scope);
+}
+
+GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, const GedcomScope& scope,
+                                           const SheetPaper& paper) {
   GedcomImportResult result;
   result.skipped = d.skipped;
   const Language lang = currentLanguage();
+  const std::vector<char> member = gedcomScopeMembers(d, scope);
 
-  // Persons: the individuals, then one nameless partner for every family
-  // that names only one parent (or none), so each child line has a couple.
+  // Persons: the individuals of the scope, then one nameless partner for
+  // every family that names only one parent (or none), so each child line
+  // has a couple.
   struct Source {
     int person = -1;  // index into d.persons, -1 for a placeholder
     char sex = 0;
   };
   std::vector<Source> persons;
-  persons.reserve(std::size_t(d.persons.size()));
+  std::vector<int> slotOf(std::size_t(d.persons.size()), -1);
   const int limit = kMaxRecords;
   for (int i = 0; i < d.persons.size(); ++i) {
+    if (!member[std::size_t(i)]) continue;
     if (int(persons.size()) >= limit) {
-      result.skipped << QStringLiteral("%1: more than %2 persons").arg(d.persons[i].xref).arg(limit);
+      result.skipped << QCoreApplication::translate("Messages", "%1: mehr als %2 Personen")
+                            .arg(d.persons[i].xref)
+                            .arg(limit);
       continue;
     }
+    slotOf[std::size_t(i)] = int(persons.size());
     persons.push_back({i, d.persons[i].sex});
   }
-  const int keptCount = int(persons.size());
-  auto kept = [&](int i) { return i >= 0 && i < keptCount; };
+  auto kept = [&](int i) { return i >= 0 ? slotOf[std::size_t(i)] : -1; };
   std::vector<Family> fams;
+  QHash<quint64, int> coupleIndex;
   for (int f = 0; f < d.families.size(); ++f) {
     const GedcomFamily& gf = d.families[f];
     Family fam;
     fam.source = f;
-    fam.a = kept(gf.husband) ? gf.husband : -1;
-    fam.b = kept(gf.wife) ? gf.wife : -1;
+    fam.a = kept(gf.husband);
+    fam.b = kept(gf.wife);
     for (int c : gf.children)
-      if (kept(c)) fam.children.push_back(c);
+      if (kept(c) >= 0) fam.children.push_back(kept(c));
+    const bool outside = (gf.husband >= 0 && fam.a < 0) || (gf.wife >= 0 && fam.b < 0);
+    // The parents of a partner who married into the genogram stay out.
+    if (!scope.whole && fam.a < 0 && fam.b < 0) continue;
     if (fam.a < 0 && fam.b < 0 && fam.children.empty()) {
-      result.skipped << QStringLiteral("%1: family without members").arg(gf.xref);
+      if (!outside && gf.children.isEmpty())
+        result.skipped << QCoreApplication::translate("Messages", "%1: Familie ohne Mitglieder").arg(gf.xref);
       continue;
     }
     if ((fam.a < 0 || fam.b < 0) && fam.children.empty()) {
-      result.skipped << QStringLiteral("%1: family of one person").arg(gf.xref);
+      if (!outside)
+        result.skipped << QCoreApplication::translate("Messages", "%1: Familie aus einer Person").arg(gf.xref);
       continue;
     }
     for (int* slot : {&fam.a, &fam.b}) {
@@ -279,30 +207,38 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, int
       ++result.placeholders;
     }
     if (fam.a < 0 || fam.b < 0) continue;
+    // The same two persons married again: one partnership line with the
+    // children of both marriages, showing how it stands now.
+    const quint64 key = (quint64(quint32(std::min(fam.a, fam.b))) << 32) | quint32(std::max(fam.a, fam.b));
+    const auto known = coupleIndex.constFind(key);
+    if (known != coupleIndex.constEnd()) {
+      Family* same = &fams[std::size_t(*known)];
+      same->children.insert(same->children.end(), fam.children.begin(), fam.children.end());
+      same->married = same->married || gf.married;
+      same->source = f;
+      continue;
+    }
+    fam.married = gf.married;
+    coupleIndex.insert(key, int(fams.size()));
     fams.push_back(std::move(fam));
   }
 
   const int n = int(persons.size());
-  Layout L;
-  L.spouseFams.resize(std::size_t(n));
-  L.childFams.resize(std::size_t(n));
-  L.x.assign(std::size_t(n), 0);
-  for (int f = 0; f < int(fams.size()); ++f) {
-    L.spouseFams[std::size_t(fams[std::size_t(f)].a)].push_back(f);
-    L.spouseFams[std::size_t(fams[std::size_t(f)].b)].push_back(f);
-    for (int c : fams[std::size_t(f)].children) L.childFams[std::size_t(c)].push_back(f);
-  }
-  const int start = indexPerson >= 0 && indexPerson < n ? indexPerson : 0;
-  std::vector<int> order;
-  order.reserve(std::size_t(n));
-  L.gen = assignGenerations(n, fams, L, n ? start : -1, &order);
-  placeRows(n, fams, L, order);
-  // Centre the drawing on the middle sheet column, on the grid.
-  if (n > 0) {
-    const auto [lo, hi] = std::minmax_element(L.x.begin(), L.x.end());
-    const double shift = std::round(-(*lo + *hi) / 2 / 150) * 150;
-    for (double& x : L.x) x += shift;
-  }
+  int start = n ? 0 : -1;
+  if (scope.index >= 0 && scope.index < int(slotOf.size()) && slotOf[std::size_t(scope.index)] >= 0)
+    start = slotOf[std::size_t(scope.index)];
+  LayoutInput in;
+  in.persons = n;
+  in.index = start;
+  in.grid = g.layout.GridSize > 0 ? g.layout.GridSize : 150;
+  for (const Family& fam : fams) in.families.push_back({fam.a, fam.b, fam.children});
+  LayoutResult L = layoutGenogram(in);
+  bool fits = true;
+  SheetPaper sheets = paper;
+  sheets.orientation = g.layout.Orientation;
+  const double scale = fitToSheets(L.x, L.y, start, g.SymbolScale.toDouble(), sheets, in.grid, &fits);
+  g.SymbolScale = Variant::real(scale);
+  result.fits = fits;
 
   g.store.reset();
   g.CentralPerson = 0;
@@ -312,7 +248,7 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, int
     PersonVorbelegen(p, g.layout);
     p.Id = i + 1;
     p.X = L.x[std::size_t(i)];
-    p.Y = kGenerationStep * (L.gen[std::size_t(i)] + 1);
+    p.Y = L.y[std::size_t(i)];
     const Source& s = persons[std::size_t(i)];
     p.Symbol = s.sex == 'M' ? 1 : s.sex == 'F' ? 2 : 0;
     if (s.person >= 0) {
@@ -329,11 +265,11 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, int
     g.store.persons.commit(i + 1, std::move(p));
   }
   g.store.NextPersonId = Variant::longValue(n + 1);
-  if (n > 0) g.CentralPerson = qint16(start + 1);
+  if (start >= 0) g.CentralPerson = qint16(start + 1);
 
   for (const Family& fam : fams) {
     if (g.store.partnerships.full()) {
-      result.skipped << QStringLiteral("%1: more than %2 partnerships")
+      result.skipped << QCoreApplication::translate("Messages", "%1: mehr als %2 Partnerschaften")
                             .arg(d.families[fam.source].xref)
                             .arg(kMaxRecords);
       continue;
@@ -343,7 +279,7 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, int
     const PersonRecord& b = g.store.persons.at(fam.b + 1);
     PartnershipRecord r;
     BeziehungVorbelegen(g, r, a, b);
-    r.Kind = Variant::string(gf.married ? QStringLiteral("E") : QStringLiteral("P"));
+    r.Kind = Variant::string(fam.married ? QStringLiteral("E") : QStringLiteral("P"));
     r.Separation = Variant::integer(qint16(gf.separation));
     // The note of this program's export keeps the date as it was typed.
     r.MarriageDate = gf.marriageNoteDate.isEmpty() ? dateFromGedcom(gf.marriageDate, lang) : gf.marriageNoteDate;
@@ -357,7 +293,7 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, int
     ++result.partnerships;
     for (int c : fam.children) {
       if (g.store.parenthoods.full()) {
-        result.skipped << QStringLiteral("%1: more than %2 child lines").arg(gf.xref).arg(kMaxRecords);
+        result.skipped << QCoreApplication::translate("Messages", "%1: mehr als %2 Kinderlinien").arg(gf.xref).arg(kMaxRecords);
         break;
       }
       ParenthoodRecord e;
@@ -370,13 +306,20 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, int
 }
 
 QString skippedReport(const GedcomImportResult& r) {
-  QString text = QCoreApplication::translate("Messages", "Beim Import wurde Folgendes übergangen:");
+  QString text;
+  if (!r.fits)
+    text = QCoreApplication::translate(
+        "Messages", "Die Zeichnung ist auch mit den kleinsten Symbolen größer als die sechs Blätter.");
+  if (!r.skipped.isEmpty()) {
+    if (!text.isEmpty()) text += QStringLiteral("\n\n");
+    text += QCoreApplication::translate("Messages", "Beim Import wurde Folgendes übergangen:");
+  }
   for (const QString& s : r.skipped) text += QLatin1Char('\n') + s;
   return text;
 }
 
-bool GedcomImportieren(Genogram& g, const QString& path,
-                       const std::function<int(const QStringList&)>& chooseIndex) {
+bool GedcomImportieren(Genogram& g, const QString& path, const GedcomScopeChooser& choose,
+                       GedcomScope scope) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {
     if (Prompts* p = g.prompts()) {
@@ -397,19 +340,28 @@ bool GedcomImportieren(Genogram& g, const QString& path,
     }
     return false;
   }
-  int index = 0;
-  if (chooseIndex) {
-    index = chooseIndex(gedcomPersonList(d));
-    if (index < 0) return false;
+  if (!scope.indexXref.isEmpty()) {
+    scope.index = gedcomPersonByXref(d, scope.indexXref);
+    if (scope.index < 0) {
+      if (Prompts* p = g.prompts()) {
+        PromptMessage m;
+        m.text = QCoreApplication::translate("Messages", "Die Person %1 steht nicht in der Datei.").arg(scope.indexXref);
+        m.caption = QCoreApplication::translate("Strings", "Achtung:");
+        m.icon = PromptIcon::Warning;
+        p->message(m);
+      }
+      return false;
+    }
   }
+  if (choose && !choose(gedcomPersonList(d), scope)) return false;
   startNewDocument(g);
-  const GedcomImportResult r = buildGenogramFromGedcom(g, d, index);
+  const GedcomImportResult r = buildGenogramFromGedcom(g, d, scope);
   // The whole family in view, as after a transfer.
   g.ZoomSetting = Variant::string(QStringLiteral("Ganze Seite"));
   g.Modified = true;
   g.window().viewReset();
   g.window().redraw();
-  if (!r.skipped.isEmpty()) {
+  if (!r.skipped.isEmpty() || !r.fits) {
     if (Prompts* p = g.prompts()) {
       PromptMessage m;
       m.text = skippedReport(r);

@@ -206,37 +206,41 @@ bool drawPersonListing(const Genogram& g, DrawingSurface& s, const QString& capt
   return !out.stopped();
 }
 
+PagesResult paintListingPages(const Genogram& g, QPagedPaintDevice& device, const QString& caption) {
+  QPainter painter;
+  if (!painter.begin(&device)) return PagesResult::NoPainter;
+  PainterSurface s(&painter, &device);
+  s.ScaleLeft = -480;
+  s.ScaleTop = 0;
+  s.ScaleWidth = kListingWidth;
+  // Units of the same length across and down the page.
+  s.ScaleHeight = kListingWidth * device.height() / std::max(1, device.width());
+  bool pageFailed = false;
+  drawPersonListing(g, s, caption, [&] {
+    if (device.newPage()) return true;
+    pageFailed = true;
+    return false;
+  });
+  painter.end();
+  return pageFailed ? PagesResult::NoNewPage : PagesResult::Done;
+}
+
 bool InfosDrucken(const Genogram& g, QPrinter& printer, const QString& caption, QString* error) {
   if (g.PersonCount() == 0) return true;
   const QPageLayout::Orientation before = printer.pageLayout().orientation();
   printer.setPageOrientation(QPageLayout::Portrait);
   const QString name = printer.outputFileName().isEmpty() ? printer.printerName()
                                                           : printer.outputFileName();
-  QPainter painter;
-  bool ok = painter.begin(&printer);
-  if (!ok) {
+  const PagesResult result = paintListingPages(g, printer, caption);
+  bool ok = result == PagesResult::Done;
+  if (result == PagesResult::NoPainter) {
     if (error)
       *error = printErrorMessage(name, QCoreApplication::translate(
                                            "Printing", "Der Drucker nimmt keinen Auftrag an."));
-  } else {
-    PainterSurface s(&painter, &printer);
-    s.ScaleLeft = -480;
-    s.ScaleTop = 0;
-    s.ScaleWidth = kListingWidth;
-    // Units of the same length across and down the page.
-    s.ScaleHeight = kListingWidth * printer.height() / std::max(1, printer.width());
-    bool pageFailed = false;
-    drawPersonListing(g, s, caption, [&] {
-      if (printer.newPage()) return true;
-      pageFailed = true;
-      return false;
-    });
-    painter.end();
-    if (pageFailed || printer.printerState() == QPrinter::Error ||
-        printer.printerState() == QPrinter::Aborted) {
-      ok = false;
-      if (error) *error = printErrorMessage(name, {});
-    }
+  } else if (!ok || printer.printerState() == QPrinter::Error ||
+             printer.printerState() == QPrinter::Aborted) {
+    ok = false;
+    if (error) *error = printErrorMessage(name, {});
   }
   printer.setPageOrientation(before);
   return ok;

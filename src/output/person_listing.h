@@ -5,8 +5,11 @@
 #include <QStringList>
 #include <functional>
 
+#include "output/printing.h"
+
 class DrawingSurface;
 class Genogram;
+class QPagedPaintDevice;
 class QPrinter;
 
 // The page is laid out as for a main window 9600 twips wide whatever the
@@ -34,6 +37,10 @@ QString sexText(int symbol);
 // when it returns false the listing stops. Returns false when stopped.
 bool drawPersonListing(const Genogram& g, DrawingSurface& s, const QString& caption,
                        const std::function<bool()>& newPage);
+
+// The listing on the pages of a paged device (a printer or a PDF writer),
+// laid out on the device's page as it stands.
+PagesResult paintListingPages(const Genogram& g, QPagedPaintDevice& device, const QString& caption);
 
 // InfosDrucken: the listing as one print job on the printer, in portrait.
 // Nothing happens when the document holds no persons. On a printer error the

@@ -87,13 +87,7 @@ int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
 
   // The sheets are laid out on the printer's paper in the six-sheet view, as
   // the print command does on the window.
-  ViewState v;
-  v.PrinterInstalled = true;
-  const QSizeF page = printer.pageTwips();
-  v.PaperWidth = page.width();
-  v.PaperHeight = page.height();
-  g.ZoomSetting = Variant::string(QStringLiteral("Sechs Seiten"));
-  AnsichtSkalieren(g, v, WindowMetrics{});
+  const ViewState v = sixSheetView(g, printer.pageTwips());
   const SheetGeometry sg = sheetGeometry(v, g.SymbolScale.toDouble());
   if (!haveSheets) chosen = preselectSheets(g, sg.Pw, sg.Ph);
   if (!anyChosen(chosen)) {

@@ -42,12 +42,14 @@ void PrinterChoice::setPrinter(const QString& name) {
   name_ = name;
 }
 
-QSizeF PrinterChoice::pageTwips() const {
-  QSizeF pt = paper_.size(QPageSize::Point);
+QSizeF PrinterChoice::pageTwips() const { return pageTwipsOf(paper_, orientation_); }
+
+QSizeF pageTwipsOf(const QPageSize& paper, int orientation) {
+  QSizeF pt = paper.size(QPageSize::Point);
   if (!(pt.width() > 0 && pt.height() > 0)) pt = QPageSize(QPageSize::A4).size(QPageSize::Point);
   QSizeF t(pt.width() * 20, pt.height() * 20);
   // Portrait sheets stand upright, landscape ones lie on their side.
-  if ((orientation_ == 2) != (t.width() > t.height())) t.transpose();
+  if ((orientation == 2) != (t.width() > t.height())) t.transpose();
   return t;
 }
 

@@ -28,6 +28,9 @@ struct PrinterCatalog {
   static PrinterCatalog system();
 };
 
+// A paper in twips, turned for landscape (orientation 2).
+QSizeF pageTwipsOf(const QPageSize& paper, int orientation);
+
 class PrinterChoice {
  public:
   explicit PrinterChoice(PrinterCatalog catalog = PrinterCatalog::system());

@@ -51,33 +51,50 @@ QString printErrorMessage(const QString& printerName, const QString& detail) {
   return text;
 }
 
+ViewState sixSheetView(Genogram& g, const QSizeF& pageTwips) {
+  ViewState v;
+  v.PrinterInstalled = true;
+  v.PaperWidth = pageTwips.width();
+  v.PaperHeight = pageTwips.height();
+  const Variant zoom = g.ZoomSetting;
+  g.ZoomSetting = Variant::string(QStringLiteral("Sechs Seiten"));
+  AnsichtSkalieren(g, v, WindowMetrics{});
+  g.ZoomSetting = zoom;
+  return v;
+}
+
+PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& device,
+                            const SheetChoice& chosen, bool imprint) {
+  QPainter painter;
+  if (!painter.begin(&device)) return PagesResult::NoPainter;
+  for (const PlannedPage& page : pagePlan(chosen)) {
+    if (page.newPageBefore && !device.newPage()) {
+      painter.end();
+      return PagesResult::NoNewPage;
+    }
+    painter.save();
+    printSheet(g, v, painter, device, page.sheet, imprint);
+    painter.restore();
+  }
+  painter.end();
+  return PagesResult::Done;
+}
+
 bool printSheets(Genogram& g, const ViewState& v, QPrinter& printer, const SheetChoice& chosen,
                  QString* error) {
   const QVector<PlannedPage> pages = pagePlan(chosen);
   if (pages.isEmpty()) return true;
   const QString name = printer.outputFileName().isEmpty() ? printer.printerName()
                                                           : printer.outputFileName();
-  QPainter painter;
-  if (!painter.begin(&printer)) {
+  const PagesResult result = paintSheetPages(g, v, printer, chosen, imprintWanted(g.programFolder));
+  if (result != PagesResult::Done) {
     if (error)
-      *error = printErrorMessage(name, QCoreApplication::translate(
-                                           "Printing", "Der Drucker nimmt keinen Auftrag an."));
+      *error = printErrorMessage(
+          name, result == PagesResult::NoPainter
+                    ? QCoreApplication::translate("Printing", "Der Drucker nimmt keinen Auftrag an.")
+                    : QCoreApplication::translate("Printing", "Eine neue Seite war nicht möglich."));
     return false;
   }
-  const bool imprint = imprintWanted(g.programFolder);
-  for (const PlannedPage& page : pages) {
-    if (page.newPageBefore && !printer.newPage()) {
-      painter.end();
-      if (error)
-        *error = printErrorMessage(name, QCoreApplication::translate(
-                                             "Printing", "Eine neue Seite war nicht möglich."));
-      return false;
-    }
-    painter.save();
-    printSheet(g, v, painter, printer, page.sheet, imprint);
-    painter.restore();
-  }
-  painter.end();
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
     if (error) *error = printErrorMessage(name, {});
     return false;

@@ -5,7 +5,10 @@
 #include <QVector>
 #include <array>
 
+#include <QSizeF>
+
 class Genogram;
+class QPagedPaintDevice;
 class QPrinter;
 struct ViewState;
 
@@ -32,6 +35,16 @@ bool anyChosen(const SheetChoice& chosen);
 
 // Pages carry the imprint unless "nocopyright.txt" lies in the program folder.
 bool imprintWanted(const QString& programFolder);
+
+// The six-sheet view of a page of `pageTwips` (turned as it will be printed),
+// as the print command lays out the sheets; the document's zoom setting stays.
+ViewState sixSheetView(Genogram& g, const QSizeF& pageTwips);
+
+// Draws the chosen sheets, one per page, on a paged device (a printer or a
+// PDF writer): the same drawing whatever the device.
+enum class PagesResult { Done, NoPainter, NoNewPage };
+PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& device,
+                            const SheetChoice& chosen, bool imprint);
 
 // Prints the chosen sheets on the printer as one job, each on its own page.
 // The view gives the paper (it must be the printer's page) and the zoom of

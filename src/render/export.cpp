@@ -139,28 +139,38 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error) {
     img.setDotsPerMeterX(dpm);
     img.setDotsPerMeterY(dpm);
     render(&img, true);
-    if (!img.save(path, "PNG")) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
     return true;
   }
   if (ext == QLatin1String("pdf")) {
-    QPdfWriter pdf(path);
-    pdf.setResolution(600);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(wPx / 96 * 72, hPx / 96 * 72), QPageSize::Point));
-    pdf.setTitle(g.Title.Text);
-    pdf.setCreator(QStringLiteral("Kinscribe"));
-    if (!render(&pdf, false)) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
-    return QFileInfo(path).size() > 0 ? true : fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    // Written beside the target and put in its place only when complete.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    bool painted = false;
+    {
+      QPdfWriter pdf(&f);
+      pdf.setResolution(600);
+      pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+      pdf.setPageSize(QPageSize(QSizeF(wPx / 96 * 72, hPx / 96 * 72), QPageSize::Point));
+      pdf.setTitle(g.Title.Text);
+      pdf.setCreator(QStringLiteral("Kinscribe"));
+      painted = render(&pdf, false);
+    }
+    if (!painted || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    return true;
   }
   if (ext == QLatin1String("svg")) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&f);
     svg.setResolution(96);
     svg.setSize(QSize(int(std::ceil(wPx)), int(std::ceil(hPx))));
     svg.setViewBox(QRect(0, 0, int(std::ceil(wPx)), int(std::ceil(hPx))));
     svg.setTitle(g.Title.Text);
-    if (!render(&svg, true)) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
-    return QFileInfo(path).size() > 0 ? true : fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    if (!render(&svg, true) || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    return true;
   }
   return fail(QCoreApplication::translate("CommandLine", "Unbekanntes Ausgabeformat: %1").arg(path));
 }

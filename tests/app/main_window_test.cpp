@@ -238,7 +238,7 @@ class MainWindowTest : public QObject {
                           "MBBildausschnittKopieren", "MBEinfügen", "-", "MBTitel", "MBUntertitel", "MBDatum",
                           "MBAutor", "-", "MBAlsZentralFigurMarkieren", "-", "MBInDenVordergrund",
                           "MBInDenHintergrund", "-", "MBSymboleVergrößern", "MBSymboleVerkleinern", "-",
-                          "MBSchriftVergrößern", "MBSchriftVerkleinern", "-", "MBAllesAuswählen"}));
+                          "MBSchriftVergrößern", "MBSchriftVerkleinern", "-", "MBAllesAuswählen", "MBAnordnen"}));
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MAnsicht"))->actions()),
              QStringList({"MADatenEinAus", "MABeziehungspfeile", "MABilder", "MAHinweis", "-", "MAZentrieren",
                           "-", "MAZoomfaktor"}));

@@ -32,7 +32,7 @@ struct PrintWindow {
   std::unique_ptr<frmMain> w;
   PrintCommands* commands = nullptr;
 
-  PrintWindow() {
+  explicit PrintWindow(bool printer = true) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Deutsch"));
     frmMain::Options o;
@@ -40,7 +40,7 @@ struct PrintWindow {
     o.prompts = &prompts;
     o.startScreen = false;
     o.sizeToScreen = false;
-    o.printerInstalled = true;
+    o.printerInstalled = printer;
     o.programFolder = dir.path();
     w = std::make_unique<frmMain>(o);
     w->resize(1000, 700);
@@ -163,5 +163,51 @@ class PrintCommandsTest : public QObject {
   }
 };
 KINSCRIBE_TEST(PrintCommandsTest)
+
+// "Exportieren → PDF-Dokument..." and "Daten zu Personen als PDF..." work
+// without a printer: the sheet dialog offers the sheets with persons, the
+// file goes where the save dialog says.
+class PdfCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void sheetsAndListingWithoutPrinter() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    PrintWindow pw(false);
+    QAction* sheetsItem = pw.w->action(QStringLiteral("MDEPdf"));
+    QAction* listingItem = pw.w->action(QStringLiteral("MDEPdfDaten"));
+    QVERIFY(sheetsItem && listingItem);
+    QVERIFY(!pw.w->action(QStringLiteral("MDDrucken"))->isEnabled());
+    QVERIFY(sheetsItem->isEnabled());
+    QVERIFY(listingItem->isEnabled());
+
+    SheetChoice offered{};
+    pw.commands->chooseSheets = [&](const SheetChoice& pre) -> std::optional<SheetChoice> {
+      offered = pre;
+      return printtest::sheets({4, 2});
+    };
+    const QString sheetsPdf = pw.dir.filePath(QStringLiteral("blatt.pdf"));
+    pw.prompts.files = {sheetsPdf};
+    sheetsItem->trigger();
+    QCOMPARE(offered, printtest::sheets({2, 4}));
+    QVERIFY(pw.prompts.fileDialogs.last().endsWith(pw.dir.filePath(QStringLiteral("druck.pdf"))));
+    QCOMPARE(printtest::pdfPages(sheetsPdf), 2);
+    QVERIFY(printtest::pdfText(sheetsPdf, 1).contains(QLatin1String("Mittmann")));
+    QVERIFY(printtest::pdfText(sheetsPdf, 2).contains(QLatin1String("Linksberg")));
+
+    // Cancelled in the save dialog: nothing written.
+    pw.prompts.files.clear();
+    const QString none = pw.dir.filePath(QStringLiteral("none.pdf"));
+    sheetsItem->trigger();
+    QVERIFY(!QFile::exists(none));
+
+    const QString listingPdf = pw.dir.filePath(QStringLiteral("daten.pdf"));
+    pw.prompts.files = {listingPdf};
+    listingItem->trigger();
+    const QString text = printtest::pdfText(listingPdf);
+    QVERIFY(text.contains(QLatin1String("Mittmann")));
+    QVERIFY(text.contains(QLatin1String("Linksberg")));
+  }
+};
+KINSCRIBE_TEST(PdfCommandsTest)
 
 #include "print_commands_test.moc"

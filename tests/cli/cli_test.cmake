@@ -71,7 +71,7 @@ if(NOT rc EQUAL 0 OR NOT hex MATCHES "^3020484541440d0a3120534f5552204b696e73637
    OR NOT hex MATCHES "0d0a$" OR NOT ged MATCHES "0 @I1@ INDI" OR NOT ged MATCHES "0 TRLR\n$")
   message(FATAL_ERROR "--export .ged: ${rc} ${err}")
 endif()
-execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/family.ged ${WORK}/imported.kns RESULT_VARIABLE rc ERROR_VARIABLE err)
+execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/family.ged ${WORK}/imported.kns --whole RESULT_VARIABLE rc ERROR_VARIABLE err)
 execute_process(COMMAND ${KINSCRIBE} --dump ${WORK}/imported.kns OUTPUT_VARIABLE imported RESULT_VARIABLE rc2)
 string(REGEX MATCHALL "0 @I[0-9]+@ INDI" individuals "${ged}")
 string(REGEX MATCHALL "\"Id\": [0-9]+, \"Reserved\"" persons "${imported}")
@@ -80,7 +80,41 @@ list(LENGTH persons n2)
 if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0 OR n1 EQUAL 0 OR NOT n1 EQUAL n2)
   message(FATAL_ERROR "--convert .ged: ${rc} ${err}; ${n1} individuals, ${n2} persons")
 endif()
+# Around one person: no generations up or down leaves that person, the
+# siblings' and partners' generation only; the index person is CentralPerson.
+execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/family.ged ${WORK}/one.kns --index @I1@ --generations 0,0
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+execute_process(COMMAND ${KINSCRIBE} --dump ${WORK}/one.kns OUTPUT_VARIABLE one RESULT_VARIABLE rc2)
+string(REGEX MATCHALL "\"Id\": [0-9]+, \"Reserved\"" persons "${one}")
+list(LENGTH persons n3)
+if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0 OR n3 EQUAL 0 OR NOT n3 LESS n2 OR NOT one MATCHES "\"CentralPerson\": 1,")
+  message(FATAL_ERROR "--convert --index: ${rc} ${err}; ${n3} persons of ${n2}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/family.ged ${WORK}/x.kns --index @NOBODY@
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "@NOBODY@")
+  message(FATAL_ERROR "--convert --index of nobody: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/family.ged ${WORK}/x.kns --generations 2
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "--convert --generations without a pair: ${rc} ${err}")
+endif()
 execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/missing.ged ${WORK}/x.kns RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "Ungültiger Dateiname oder Datei nicht gefunden.")
   message(FATAL_ERROR "--convert of a missing .ged: ${rc} ${err}")
+endif()
+
+# Sheets and the listing as PDF from the program itself (the options reach
+# the PDF path, not the whole-drawing export).
+execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/sheets.pdf ${WORK}/new.kns --sheets 2 --paper A3
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/sheets.pdf pdf LIMIT 5 HEX)
+if(NOT rc EQUAL 0 OR NOT pdf STREQUAL "255044462d")  # "%PDF-"
+  message(FATAL_ERROR "--export .pdf --sheets: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --lang en --listing ${WORK}/listing.pdf ${WORK}/new.kns --landscape
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "Usage: kinscribe --export OUT.pdf")
+  message(FATAL_ERROR "--listing with --landscape: ${rc} ${err}")
 endif()

@@ -89,7 +89,7 @@ class GedcomImportTest : public QObject {
     // Couples side by side.
     for (const PartnershipRecord& p : g.store.partnerships)
       if (p.Y1.toDouble() == p.Y2.toDouble())
-        QCOMPARE(std::abs(p.X1.toDouble() - p.X2.toDouble()), kPersonStep);
+        QCOMPARE(std::abs(p.X1.toDouble() - p.X2.toDouble()), kLayoutPersonStep);
     QString clash;
     QVERIFY2(symbolsApart(g, &clash), qPrintable(clash));
 
@@ -164,16 +164,17 @@ class GedcomImportTest : public QObject {
     f.write("0 HEAD\n0 @I1@ INDI\n1 NAME Anna /Gut/\n0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I5@\n0 TRLR\n");
     f.close();
     QStringList offered;
-    QVERIFY(GedcomImportieren(g, path, [&](const QStringList& list) {
+    QVERIFY(GedcomImportieren(g, path, [&](const QStringList& list, GedcomScope& scope) {
       offered = list;
-      return 0;
+      scope.whole = true;
+      return true;
     }));
     QCOMPARE(offered, QStringList{"Anna Gut"});
     QCOMPARE(g.PersonCount(), 1);
     QVERIFY(g.Modified);
     QCOMPARE(prompts.asked.size(), 1);
     QVERIFY(prompts.asked[0].text.contains("unknown person @I5@"));
-    QVERIFY(prompts.asked[0].text.contains("family of one person"));
+    QVERIFY(prompts.asked[0].text.contains("Familie aus einer Person"));
 
     // Nothing readable: a message, the document stays.
     QFile junk(path);

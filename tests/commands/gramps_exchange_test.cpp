@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "../files/exchange_family.h"
+#include "commands/arrange/layout_check.h"
 #include "commands/gedcom_import.h"
 #include "files/gedcom_writer.h"
 #include "test_registry.h"
@@ -207,6 +208,63 @@ class GrampsExchangeTest : public QObject {
     QCOMPARE(p.Separation.toLong(), 2);
     QCOMPARE(p.DivorceDate, QStringLiteral("1990"));
     QCOMPARE(byName("Tina").X, p.AnchorX.toDouble());  // the middle child under the parents
+  }
+
+  // Gramps' own example tree (about 2,100 persons), written as GEDCOM by
+  // Gramps once per run: the genogram around every person with both parents
+  // and children, and the whole file, measured.
+  void exampleTreeReadsRight() {
+    const QString example = "/usr/share/doc/gramps/example/gramps/example.gramps";
+    if (!QFile::exists(example)) QSKIP("Gramps' example tree is not installed");
+    const QString ged = tempFolder() + "/example.ged";
+    QString why;
+    if (!QFile::exists(ged)) QVERIFY2(runGramps({"-i", example, "-e", ged}, &why), qPrintable(why));
+    QFile f(ged);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const GedcomData d = readGedcom(f.readAll());
+    QVERIFY(d.persons.size() > 2000);
+    int centred = 0;
+    QStringList failed;
+    for (int i = 0; i < d.persons.size(); ++i) {
+      bool parents = false, children = false;
+      for (const GedcomFamily& fam : d.families) {
+        if (fam.children.contains(i) && fam.husband >= 0 && fam.wife >= 0) parents = true;
+        if ((fam.husband == i || fam.wife == i) && !fam.children.isEmpty()) children = true;
+      }
+      if (!parents || !children) continue;
+      ++centred;
+      GedcomScope scope;
+      scope.index = i;
+      Genogram g;
+      const GedcomImportResult r = buildGenogramFromGedcom(g, d, scope);
+      QVERIFY(r.fits);
+      QCOMPARE(g.store.persons.at(g.CentralPerson).FirstName, d.persons[i].givenName);
+      const LayoutFaults faults = checkLayout(g);
+      // Never a symbol on another, a child beside or above its parents, a
+      // person off the sheets.
+      QVERIFY2(faults.overlappingSymbols + faults.childrenNotBelow + faults.offSheets == 0,
+               qPrintable(d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "))));
+      if (faults.total() > 0) failed << d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "));
+    }
+    QVERIFY(centred > 100);
+    qInfo("%lld of %d genograms with a bar or line fault", qlonglong(failed.size()), centred);
+    // Bars that run together and lines through a symbol remain where a
+    // person with several partners has children spread wider than the
+    // partners (see the closing note of the layout); they stay rare.
+    QVERIFY2(failed.size() * 10 <= centred, qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
+
+    Genogram whole;
+    GedcomScope all;
+    all.whole = true;
+    const GedcomImportResult r = buildGenogramFromGedcom(whole, d, all);
+    QCOMPARE(whole.PersonCount(), d.persons.size() + r.placeholders);
+    const LayoutFaults faults = checkLayout(whole);
+    qInfo("whole file: %d merged bars, %d lines through symbols, %d off the sheets", faults.mergedBars,
+          faults.linesThroughSymbols, faults.offSheets);
+    QVERIFY2(faults.childrenNotBelow + faults.overlappingSymbols == 0,
+             qPrintable(faults.details.mid(0, 20).join(QLatin1Char('\n'))));
+    // Too large for six sheets even with the smallest symbols: said once.
+    QCOMPARE(r.fits, faults.offSheets == 0);
   }
 };
 

@@ -6,11 +6,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+
+#include "document/genogram.h"
+#include "fixtures.h"
+#include "output/printing.h"
 
 namespace printtest {
 
@@ -86,6 +91,52 @@ inline QString waitForPdf(const QString& token, int timeoutMs = 60000) {
     QThread::msleep(250);
   }
   return {};
+}
+
+inline void addPerson(Genogram& g, qint32 id, double x, double y, const QString& surname,
+                      bool dimmed = false) {
+  g.CurrentPerson = makePerson(id, x, y, surname, QStringLiteral("Vorname"));
+  g.CurrentPerson.Dimmed = Variant::integer(dimmed ? 1 : 0);
+  g.PersonUebertragen(g.PersonCount() + 1);
+}
+
+// Persons on sheets 2, 4 and 6 of A4 portrait sheets, a dimmed one on sheet
+// 2, and a title.
+inline void spreadFamily(Genogram& g) {
+  addPerson(g, 1, 0, 2000, QStringLiteral("Mittmann"));
+  addPerson(g, 2, -5000, 11000, QStringLiteral("Linksberg"));
+  addPerson(g, 3, 5000, 11000, QStringLiteral("Rechtsholz"));
+  addPerson(g, 4, 1500, 4000, QStringLiteral("Grauwald"), true);
+  g.Title.Text = QStringLiteral("Familie Probe");
+}
+
+inline SheetChoice sheets(std::initializer_list<int> list) {
+  SheetChoice c{};
+  for (int n : list) c[size_t(n - 1)] = true;
+  return c;
+}
+
+// What pdfinfo says about a file: "Pages", "Page size", "Title", … .
+inline QString pdfInfo(const QString& pdf, const QString& key, bool meta = false) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), meta ? QStringList{QStringLiteral("-meta"), pdf} : QStringList{pdf});
+  p.waitForFinished(30000);
+  const QString all = QString::fromUtf8(p.readAllStandardOutput());
+  if (meta) return all;
+  for (const QString& line : all.split(QLatin1Char('\n')))
+    if (line.startsWith(key + QLatin1Char(':'))) return line.mid(key.size() + 1).trimmed();
+  return {};
+}
+
+// One page rendered in grey at `dpi` (pdftoppm), or a null image.
+inline QImage pdfPageImage(const QString& pdf, int page, int dpi, const QString& stem) {
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+           QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+           QStringLiteral("-singlefile"), pdf, stem});
+  p.waitForFinished(30000);
+  return QImage(stem + QStringLiteral(".png"));
 }
 
 }  // namespace printtest

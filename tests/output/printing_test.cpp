@@ -22,20 +22,8 @@ namespace {
 
 constexpr double kPw = 11909 / 1.8, kPh = 16834 / 1.8;
 
-void addPerson(Genogram& g, qint32 id, double x, double y, const QString& surname, bool dimmed = false) {
-  g.CurrentPerson = makePerson(id, x, y, surname, QStringLiteral("Vorname"));
-  g.CurrentPerson.Dimmed = Variant::integer(dimmed ? 1 : 0);
-  g.PersonUebertragen(g.PersonCount() + 1);
-}
-
-// Persons on sheets 2, 4 and 6, a dimmed one on sheet 2, and a title.
-void spreadFamily(Genogram& g) {
-  addPerson(g, 1, 0, 2000, QStringLiteral("Mittmann"));
-  addPerson(g, 2, -5000, 11000, QStringLiteral("Linksberg"));
-  addPerson(g, 3, 5000, 11000, QStringLiteral("Rechtsholz"));
-  addPerson(g, 4, 1500, 4000, QStringLiteral("Grauwald"), true);
-  g.Title.Text = QStringLiteral("Familie Probe");
-}
+using printtest::addPerson;
+using printtest::spreadFamily;
 
 // The six-sheet view of an A4 portrait printer.
 ViewState printView(Genogram& g) {
@@ -56,11 +44,7 @@ void pdfPrinter(QPrinter& printer, const QString& path) {
   printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-SheetChoice sheets(std::initializer_list<int> list) {
-  SheetChoice c{};
-  for (int n : list) c[size_t(n - 1)] = true;
-  return c;
-}
+using printtest::sheets;
 
 }  // namespace
 

@@ -1,0 +1,631 @@
+#include "commands/arrange/genogram_layout.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+struct UnionFind {
+  std::vector<int> parent;
+  explicit UnionFind(int n) : parent(std::size_t(n)) { std::iota(parent.begin(), parent.end(), 0); }
+  int find(int i) {
+    while (parent[std::size_t(i)] != i) {
+      parent[std::size_t(i)] = parent[std::size_t(parent[std::size_t(i)])];
+      i = parent[std::size_t(i)];
+    }
+    return i;
+  }
+  void join(int a, int b) { parent[std::size_t(find(a))] = find(b); }
+};
+
+double snap(double v, double grid) { return std::round(v / grid) * grid; }
+double stepUp(double v, double grid) { return std::ceil(v / grid - 1e-9) * grid; }
+
+class Layouter {
+ public:
+  explicit Layouter(const LayoutInput& in)
+      : in_(in), n_(in.persons), grid_(in.grid > 0 ? in.grid : 150) {
+    step_ = stepUp(kLayoutPersonStep, grid_);
+    familyGap_ = stepUp(kLayoutFamilyGap, grid_);
+    spouseFams_.resize(std::size_t(n_));
+    childFams_.resize(std::size_t(n_));
+    for (int f = 0; f < int(in.families.size()); ++f) {
+      const LayoutFamily& fam = in.families[std::size_t(f)];
+      spouseFams_[std::size_t(fam.a)].push_back(f);
+      if (fam.b != fam.a) spouseFams_[std::size_t(fam.b)].push_back(f);
+      for (int c : fam.children) childFams_[std::size_t(c)].push_back(f);
+    }
+  }
+
+  LayoutResult run() {
+    LayoutResult r;
+    r.x.assign(std::size_t(n_), 0);
+    r.y.assign(std::size_t(n_), kLayoutRowStep);
+    if (n_ == 0) return r;
+    makeBlocks();
+    assignRows();
+    initialOrder();
+    x_.assign(std::size_t(n_), 0);
+    for (auto& row : rows_) placeRow(row, false);
+    // Barycentre sweeps: rows below take their order from the parents,
+    // rows of couples without parents in the drawing from their children;
+    // positions balance both.
+    for (int it = 0; it < 6; ++it) {
+      for (std::size_t k = 1; k < rows_.size(); ++k) {
+        orderRow(rows_[k], true);
+        placeRow(rows_[k], false);
+      }
+      for (std::size_t k = rows_.size(); k-- > 0;) {
+        orderRow(rows_[k], false);
+        placeRow(rows_[k], false);
+      }
+    }
+    for (int it = 0; it < 4; ++it)
+      for (auto& row : rows_) placeRow(row, false);
+    for (auto& row : rows_) placeRow(row, true);
+    r.rows = int(rows_.size());
+    std::vector<int> lift(std::size_t(n_), 0);
+    for (auto& row : rows_) barLevels(row, lift);
+    for (int p = 0; p < n_; ++p) {
+      r.x[std::size_t(p)] = x_[std::size_t(p)];
+      r.y[std::size_t(p)] = kLayoutRowStep * (row_[std::size_t(blockOf_[std::size_t(p)])] + 1) +
+                            grid_ * lift[std::size_t(p)];
+    }
+    return r;
+  }
+
+ private:
+  struct Block {
+    std::vector<int> members;  // left to right
+    std::vector<double> off;   // member offsets from the left one
+    double width() const { return off.empty() ? 0 : off.back(); }
+    double left = 0;
+    double key = 0;
+    int rank = 0;
+  };
+
+  // Partners form one block: a couple, or a person with several partners
+  // between or beside them.
+  void makeBlocks() {
+    UnionFind uf(n_);
+    // A person married to their own parent cannot stand level with them
+    // and below them at once: that couple is left out of the rows.
+    auto parentOf = [&](int parent, int child) {
+      for (int f : childFams_[std::size_t(child)])
+        if (in_.families[std::size_t(f)].a == parent || in_.families[std::size_t(f)].b == parent) return true;
+      return false;
+    };
+    for (const LayoutFamily& f : in_.families)
+      if (!parentOf(f.a, f.b) && !parentOf(f.b, f.a)) uf.join(f.a, f.b);
+    std::vector<int> blockOfRoot(std::size_t(n_), -1);
+    blockOf_.assign(std::size_t(n_), -1);
+    std::vector<std::vector<int>> groups;
+    for (int p = 0; p < n_; ++p) {
+      const int root = uf.find(p);
+      if (blockOfRoot[std::size_t(root)] < 0) {
+        blockOfRoot[std::size_t(root)] = int(groups.size());
+        groups.emplace_back();
+      }
+      blockOf_[std::size_t(p)] = blockOfRoot[std::size_t(root)];
+      groups[std::size_t(blockOfRoot[std::size_t(root)])].push_back(p);
+    }
+    blocks_.resize(groups.size());
+    famLeft_.resize(in_.families.size());
+    famRight_.resize(in_.families.size());
+    for (std::size_t f = 0; f < in_.families.size(); ++f)
+      famLeft_[f] = in_.families[f].a, famRight_[f] = in_.families[f].b;
+    for (std::size_t b = 0; b < groups.size(); ++b) {
+      blocks_[b].members = chain(groups[b]);
+      spaceBlock(blocks_[b]);
+    }
+  }
+
+  // Distances in a block. Beside a person with several partners each
+  // couple's children hang in the gap next to that partner, which is made
+  // as wide as they need, so that the bars of one person's couples meet at
+  // most at that person.
+  void spaceBlock(Block& b) {
+    const std::size_t m = b.members.size();
+    std::vector<double> gap(m > 0 ? m - 1 : 0, step_);
+    for (std::size_t k = 0; k < m; ++k)
+      for (int f : spouseFams_[std::size_t(b.members[k])]) {
+        const LayoutFamily& fam = in_.families[std::size_t(f)];
+        if (fam.a != b.members[k] || !sameBlock(fam.a, fam.b)) continue;
+        const auto ia = std::size_t(std::find(b.members.begin(), b.members.end(), fam.a) - b.members.begin());
+        const auto ib = std::size_t(std::find(b.members.begin(), b.members.end(), fam.b) - b.members.begin());
+        std::size_t lo = std::min(ia, ib), hi = std::max(ia, ib);
+        if (m >= 3 && hi > lo + 1) {
+          const bool aHub = spouseFams_[std::size_t(fam.a)].size() >= spouseFams_[std::size_t(fam.b)].size();
+          const std::size_t other = aHub ? ib : ia, hub = aHub ? ia : ib;
+          lo = other > hub ? other - 1 : other;
+          hi = lo + 1;
+        }
+        famLeft_[std::size_t(f)] = b.members[lo];
+        famRight_[std::size_t(f)] = b.members[hi];
+        if (m >= 3 && hi == lo + 1) {
+          int kids = 0;
+          for (int c : fam.children) kids += blockOf_[std::size_t(c)] != blockOf_[std::size_t(fam.a)];
+          gap[lo] = std::max(gap[lo], double(kids) * step_);
+        }
+      }
+    b.off.assign(m, 0);
+    for (std::size_t k = 1; k < m; ++k) b.off[k] = b.off[k - 1] + gap[k - 1];
+  }
+
+  bool sameBlock(int p, int q) const { return blockOf_[std::size_t(p)] == blockOf_[std::size_t(q)]; }
+
+  std::vector<int> partnersOf(int p) const {
+    std::vector<int> out;
+    for (int f : spouseFams_[std::size_t(p)]) {
+      const LayoutFamily& fam = in_.families[std::size_t(f)];
+      const int o = fam.a == p ? fam.b : fam.a;
+      if (o != p && sameBlock(o, p) && std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+    }
+    return out;
+  }
+
+  // The members of a block in a row: a path of partners as it runs; else
+  // the person with the most partners in the middle and the others beside.
+  std::vector<int> chain(const std::vector<int>& group) const {
+    if (group.size() <= 1) return group;
+    if (group.size() == 2) {
+      // Man left, woman right, as genograms are drawn.
+      for (int fi : spouseFams_[std::size_t(group[0])]) {
+        const LayoutFamily& f = in_.families[std::size_t(fi)];
+        if (sameBlock(f.a, f.b)) return {f.a, f.b};
+      }
+      return group;
+    }
+    int hub = group.front(), ends = 0, start = -1;
+    std::size_t most = 0;
+    bool path = true;
+    for (int p : group) {
+      const std::size_t d = partnersOf(p).size();
+      if (d > most) most = d, hub = p;
+      if (d > 2) path = false;
+      if (d == 1) ++ends, start = start < 0 ? p : start;
+    }
+    if (path && ends == 2) {
+      std::vector<int> out{start};
+      int prev = -1, cur = start;
+      while (out.size() < group.size()) {
+        int next = -1;
+        for (int o : partnersOf(cur))
+          if (o != prev) next = o;
+        if (next < 0 || std::find(out.begin(), out.end(), next) != out.end()) break;
+        out.push_back(next);
+        prev = cur, cur = next;
+      }
+      if (out.size() == group.size()) return out;
+    }
+    // Breadth first from the hub, alternating sides.
+    std::vector<int> order{hub};
+    std::vector<char> seen(std::size_t(n_), 0);
+    seen[std::size_t(hub)] = 1;
+    for (std::size_t k = 0; k < order.size(); ++k)
+      for (int o : partnersOf(order[k]))
+        if (!seen[std::size_t(o)]) seen[std::size_t(o)] = 1, order.push_back(o);
+    std::vector<int> left, right;
+    for (std::size_t k = 1; k < order.size(); ++k) (k % 2 ? right : left).push_back(order[k]);
+    std::reverse(left.begin(), left.end());
+    left.push_back(hub);
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+  }
+
+  // Rows: every block one below the lowest block of its members' parents
+  // (longest path), so partners stay level and descendants move down; a
+  // block without parents in the drawing sits right above its highest
+  // child. Loops in the file (a person their own ancestor) are cut.
+  void assignRows() {
+    const int nb = int(blocks_.size());
+    std::vector<std::vector<int>> down(static_cast<std::size_t>(nb));
+    std::vector<int> indeg(std::size_t(nb), 0);
+    for (const LayoutFamily& f : in_.families) {
+      const int pb = blockOf_[std::size_t(f.a)];
+      for (int c : f.children) {
+        const int cb = blockOf_[std::size_t(c)];
+        if (cb == pb) continue;
+        down[std::size_t(pb)].push_back(cb);
+        ++indeg[std::size_t(cb)];
+      }
+    }
+    const std::vector<int> parentsCount = indeg;
+    row_.assign(std::size_t(nb), 0);
+    std::vector<int> topo, queue;
+    std::vector<char> done(std::size_t(nb), 0);
+    topo.reserve(std::size_t(nb));
+    for (int b = 0; b < nb; ++b)
+      if (indeg[std::size_t(b)] == 0) queue.push_back(b);
+    std::size_t head = 0;
+    int scan = 0;
+    while (int(topo.size()) < nb) {
+      if (head == queue.size()) {
+        // A loop: take the first block not yet placed.
+        while (done[std::size_t(scan)]) ++scan;
+        queue.push_back(scan);
+        indeg[std::size_t(scan)] = 0;
+      }
+      const int b = queue[head++];
+      if (done[std::size_t(b)]) continue;
+      done[std::size_t(b)] = 1;
+      topo.push_back(b);
+      for (int c : down[std::size_t(b)]) {
+        if (done[std::size_t(c)]) continue;
+        row_[std::size_t(c)] = std::max(row_[std::size_t(c)], row_[std::size_t(b)] + 1);
+        if (--indeg[std::size_t(c)] == 0) queue.push_back(c);
+      }
+    }
+    for (std::size_t k = topo.size(); k-- > 0;) {
+      const int b = topo[k];
+      if (parentsCount[std::size_t(b)] > 0 || down[std::size_t(b)].empty()) continue;
+      int lowest = INT_MAX;
+      for (int c : down[std::size_t(b)]) lowest = std::min(lowest, row_[std::size_t(c)]);
+      row_[std::size_t(b)] = std::max(row_[std::size_t(b)], lowest - 1);
+    }
+    // Each connected part starts at row 0.
+    UnionFind parts(nb);
+    for (int b = 0; b < nb; ++b)
+      for (int c : down[std::size_t(b)]) parts.join(b, c);
+    std::vector<int> top(std::size_t(nb), INT_MAX);
+    for (int b = 0; b < nb; ++b) {
+      int& t = top[std::size_t(parts.find(b))];
+      t = std::min(t, row_[std::size_t(b)]);
+    }
+    int rows = 0;
+    for (int b = 0; b < nb; ++b) {
+      row_[std::size_t(b)] -= top[std::size_t(parts.find(b))];
+      rows = std::max(rows, row_[std::size_t(b)] + 1);
+    }
+    rows_.assign(std::size_t(rows), {});
+  }
+
+  // First order: breadth first through the family from the index person,
+  // children in birth order.
+  void initialOrder() {
+    const int nb = int(blocks_.size());
+    std::vector<int> rank(std::size_t(nb), -1);
+    int next = 0;
+    std::vector<int> queue;
+    auto visit = [&](int p) {
+      const int b = blockOf_[std::size_t(p)];
+      if (rank[std::size_t(b)] >= 0) return;
+      rank[std::size_t(b)] = next++;
+      queue.push_back(b);
+    };
+    std::vector<int> starts;
+    if (in_.index >= 0 && in_.index < n_) starts.push_back(in_.index);
+    // Persons that stand somewhere already keep their order left to right.
+    std::vector<int> byX(static_cast<std::size_t>(n_));
+    std::iota(byX.begin(), byX.end(), 0);
+    if (int(in_.x.size()) == n_)
+      std::stable_sort(byX.begin(), byX.end(),
+                       [&](int l, int r) { return in_.x[std::size_t(l)] < in_.x[std::size_t(r)]; });
+    starts.insert(starts.end(), byX.begin(), byX.end());
+    for (int s : starts) {
+      visit(s);
+      for (std::size_t k = 0; k < queue.size(); ++k) {
+        for (int m : blocks_[std::size_t(queue[k])].members) {
+          for (int f : childFams_[std::size_t(m)]) visit(in_.families[std::size_t(f)].a);
+          for (int f : spouseFams_[std::size_t(m)])
+            for (int c : in_.families[std::size_t(f)].children) visit(c);
+        }
+      }
+      queue.clear();
+    }
+    std::vector<int> order(static_cast<std::size_t>(nb));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int l, int r) { return rank[std::size_t(l)] < rank[std::size_t(r)]; });
+    for (int b : order) rows_[std::size_t(row_[std::size_t(b)])].push_back(b);
+  }
+
+  // Where a couple's children hang: under the middle of the couple, or of
+  // the gap beside the partner of a person with several partners.
+  double familyCentre(int f) const {
+    return (x_[std::size_t(famLeft_[std::size_t(f)])] + x_[std::size_t(famRight_[std::size_t(f)])]) / 2;
+  }
+  double childrenCentre(int f) const {
+    const LayoutFamily& fam = in_.families[std::size_t(f)];
+    double lo = 1e300, hi = -1e300;
+    for (int c : fam.children) lo = std::min(lo, x_[std::size_t(c)]), hi = std::max(hi, x_[std::size_t(c)]);
+    return (lo + hi) / 2;
+  }
+  bool childOfOtherBlock(int f, int c) const {
+    return blockOf_[std::size_t(c)] != blockOf_[std::size_t(in_.families[std::size_t(f)].a)];
+  }
+
+  // Order of a row by the parents above (fromParents) or, for blocks whose
+  // members have no parents in the drawing, by the children below.
+  void orderRow(std::vector<int>& row, bool fromParents) {
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      Block& b = blocks_[std::size_t(row[k])];
+      b.rank = int(k);
+      double sum = 0;
+      int count = 0;
+      bool hasParents = false;
+      for (int m : b.members)
+        for (int f : childFams_[std::size_t(m)])
+          if (childOfOtherBlock(f, m)) hasParents = true;
+      for (int m : b.members) {
+        if (fromParents) {
+          for (int f : childFams_[std::size_t(m)])
+            if (childOfOtherBlock(f, m)) sum += familyCentre(f), ++count;
+        } else if (!hasParents) {
+          for (int f : spouseFams_[std::size_t(m)]) {
+            const LayoutFamily& fam = in_.families[std::size_t(f)];
+            if (fam.a != m && fam.b == m && fam.a != fam.b) continue;  // once per family
+            if (!fam.children.empty()) sum += childrenCentre(f), ++count;
+          }
+        }
+      }
+      b.key = count ? sum / count : b.left + b.width() / 2;
+    }
+    std::stable_sort(row.begin(), row.end(), [&](int l, int r) {
+      const Block &bl = blocks_[std::size_t(l)], &br = blocks_[std::size_t(r)];
+      return bl.key < br.key - 1e-6;
+    });
+    // A block turns round when its members' parents stand the other way.
+    for (int bi : row) {
+      Block& b = blocks_[std::size_t(bi)];
+      if (b.members.size() < 2) continue;
+      double straight = 0, turned = 0;
+      const double width = b.width();
+      for (std::size_t k = 0; k < b.members.size(); ++k) {
+        for (int f : childFams_[std::size_t(b.members[k])]) {
+          if (!childOfOtherBlock(f, b.members[k])) continue;
+          const double c = familyCentre(f);
+          straight += std::abs(b.left + b.off[k] - c);
+          turned += std::abs(b.left + width - b.off[k] - c);
+        }
+      }
+      if (turned + 1e-6 < straight) {
+        std::reverse(b.members.begin(), b.members.end());
+        for (double& o : b.off) o = width - o;
+        std::reverse(b.off.begin(), b.off.end());
+      }
+    }
+  }
+
+  bool siblings(const Block& l, const Block& r) const {
+    for (int m : l.members)
+      for (int f : childFams_[std::size_t(m)])
+        for (int o : r.members)
+          for (int g : childFams_[std::size_t(o)])
+            if (f == g) return true;
+    return false;
+  }
+
+  // Positions in a row for its order: each block as near as it can to what
+  // its parents and children ask (least squares under the minimum
+  // distances, by pooling adjacent violators).
+  void placeRow(const std::vector<int>& row, bool final) {
+    if (row.empty()) return;
+    struct Pool {
+      double sum, weight;
+      std::size_t first, last;
+    };
+    std::vector<double> offset(row.size(), 0), target(row.size()), weight(row.size());
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      const Block& b = blocks_[std::size_t(row[k])];
+      if (k > 0) {
+        const Block& prev = blocks_[std::size_t(row[k - 1])];
+        const double gap = siblings(prev, b) ? step_ : step_ + familyGap_;
+        offset[k] = offset[k - 1] + prev.width() + gap;
+      }
+      double sum = 0, w = 0;
+      for (std::size_t m = 0; m < b.members.size(); ++m) {
+        const int p = b.members[m];
+        for (int f : childFams_[std::size_t(p)]) {
+          if (!childOfOtherBlock(f, p)) continue;
+          sum += familyCentre(f) - b.off[m];
+          w += 1;
+        }
+        for (int f : spouseFams_[std::size_t(p)]) {
+          const LayoutFamily& fam = in_.families[std::size_t(f)];
+          if (fam.b == p && fam.a != p) continue;
+          if (!sameBlock(fam.a, fam.b)) continue;
+          bool below = false;
+          for (int c : fam.children) below = below || childOfOtherBlock(f, c);
+          if (!below) continue;
+          const auto il = std::find(b.members.begin(), b.members.end(), famLeft_[std::size_t(f)]) - b.members.begin();
+          const auto ir = std::find(b.members.begin(), b.members.end(), famRight_[std::size_t(f)]) - b.members.begin();
+          sum += childrenCentre(f) - (b.off[std::size_t(il)] + b.off[std::size_t(ir)]) / 2;
+          w += 1;
+        }
+      }
+      if (w == 0) {
+        sum = b.left * 0.01;
+        w = 0.01;
+      }
+      target[k] = sum / w - offset[k];
+      weight[k] = w;
+    }
+    std::vector<Pool> pools;
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      pools.push_back({target[k] * weight[k], weight[k], k, k});
+      while (pools.size() > 1) {
+        Pool& a = pools[pools.size() - 2];
+        const Pool& b = pools.back();
+        if (a.sum / a.weight <= b.sum / b.weight) break;
+        a.sum += b.sum, a.weight += b.weight, a.last = b.last;
+        pools.pop_back();
+      }
+    }
+    double prevRight = -1e300;
+    for (const Pool& pool : pools) {
+      const double z = pool.sum / pool.weight;
+      for (std::size_t k = pool.first; k <= pool.last; ++k) {
+        Block& b = blocks_[std::size_t(row[k])];
+        double left = z + offset[k];
+        if (final) {
+          left = snap(left, grid_);
+          if (k > 0) {
+            const Block& prev = blocks_[std::size_t(row[k - 1])];
+            const double gap = siblings(prev, b) ? step_ : step_ + familyGap_;
+            left = std::max(left, stepUp(prevRight + gap, grid_));
+          }
+        }
+        b.left = left;
+        for (std::size_t m = 0; m < b.members.size(); ++m)
+          x_[std::size_t(b.members[m])] = left + b.off[m];
+        prevRight = left + b.width();
+      }
+    }
+  }
+
+  // Child bars of couples in one row that would run together get different
+  // heights: a couple of its own moves up by grid steps; a couple of a
+  // person with several partners lowers the other partner, which lowers
+  // that bar alone (the bar hangs below the lower partner).
+  void barLevels(const std::vector<int>& row, std::vector<int>& lift) {
+    std::vector<Bar> bars;
+    for (int bi : row)
+      for (int p : blocks_[std::size_t(bi)].members)
+        for (int f : spouseFams_[std::size_t(p)]) {
+          const LayoutFamily& fam = in_.families[std::size_t(f)];
+          if (fam.a != p || fam.a == fam.b) continue;
+          double lo = std::min(x_[std::size_t(fam.a)], x_[std::size_t(fam.b)]);
+          double hi = std::max(x_[std::size_t(fam.a)], x_[std::size_t(fam.b)]);
+          for (int c : fam.children)
+            lo = std::min(lo, x_[std::size_t(c)]), hi = std::max(hi, x_[std::size_t(c)]);
+          bars.push_back({f, lo, hi});
+        }
+    if (bars.size() < 2) return;
+    auto single = [&](int p) { return spouseFams_[std::size_t(p)].size() == 1; };
+    // Greedy in a few orders (left to right, right to left, the bars with
+    // the fewest ways out first); the one that leaves fewest clashes wins.
+    auto freedom = [&](const Bar& b) {
+      const LayoutFamily& fam = in_.families[std::size_t(b.family)];
+      return single(fam.a) && single(fam.b) ? 2 : single(fam.a) || single(fam.b) ? 1 : 0;
+    };
+    std::vector<int> best;
+    int bestClashes = INT_MAX;
+    for (int order = 0; order < 4 && bestClashes > 0; ++order) {
+      std::vector<Bar> sorted = bars;
+      std::stable_sort(sorted.begin(), sorted.end(), [&](const Bar& l, const Bar& r) {
+        if (order >= 2 && freedom(l) != freedom(r)) return freedom(l) < freedom(r);
+        return order % 2 ? l.hi > r.hi : l.lo < r.lo;
+      });
+      std::vector<int> trial = lift;
+      const int clashes = placeBars(row, sorted, trial);
+      if (clashes < bestClashes) bestClashes = clashes, best = std::move(trial);
+    }
+    lift = std::move(best);
+  }
+
+  struct Bar {
+    int family;
+    double lo, hi;
+  };
+
+  int placeBars(const std::vector<int>& row, const std::vector<Bar>& bars, std::vector<int>& lift) const {
+    struct Placed {
+      double lo, hi;
+      int level, a, b;
+    };
+    std::vector<Placed> placed;
+    int clashes = 0;
+    auto single = [&](int p) { return spouseFams_[std::size_t(p)].size() == 1; };
+    for (const Bar& bar : bars) {
+      const LayoutFamily& fam = in_.families[std::size_t(bar.family)];
+      const bool lone = single(fam.a) && single(fam.b);
+      const int lowerable = single(fam.b) ? fam.b : single(fam.a) ? fam.a : -1;
+      int chosen = 0;
+      bool found = false;
+      for (int level : {0, -1, 1, -2, 2, -3, 3}) {
+        if (level < 0 && !lone) continue;
+        if (level > 0 && lowerable < 0) continue;
+        bool clash = false;
+        for (const Placed& o : placed) {
+          if (o.level != level || o.hi + grid_ <= bar.lo || bar.hi + grid_ <= o.lo) continue;
+          // Two bars of one person meet at that person's line only.
+          const bool shared = o.a == fam.a || o.a == fam.b || o.b == fam.a || o.b == fam.b;
+          if (shared && (o.hi <= bar.lo + 1e-6 || bar.hi <= o.lo + 1e-6)) continue;
+          clash = true;
+          break;
+        }
+        // A lowered symbol must not stand in a higher bar's way, nor in
+        // the way of the child lines that rise to it.
+        if (level > 0)
+          for (const Placed& o : placed)
+            if (o.level < level && o.hi + 300 > x_[std::size_t(lowerable)] && o.lo - 300 < x_[std::size_t(lowerable)])
+              clash = true;
+        for (int bi : row) {
+          if (clash) break;
+          for (int q : blocks_[std::size_t(bi)].members) {
+            if (q == fam.a || q == fam.b || lift[std::size_t(q)] <= level) continue;
+            if (x_[std::size_t(q)] + 300 > bar.lo && x_[std::size_t(q)] - 300 < bar.hi) clash = true;
+          }
+        }
+        if (!clash) {
+          chosen = level;
+          found = true;
+          break;
+        }
+      }
+      if (!found) ++clashes;
+      if (chosen < 0) lift[std::size_t(fam.a)] = lift[std::size_t(fam.b)] = chosen;
+      if (chosen > 0) lift[std::size_t(lowerable)] = chosen;
+      placed.push_back({bar.lo, bar.hi, chosen, fam.a, fam.b});
+    }
+    return clashes;
+  }
+
+  const LayoutInput& in_;
+  int n_;
+  double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap;
+  std::vector<std::vector<int>> spouseFams_, childFams_;
+  std::vector<int> blockOf_;
+  std::vector<int> famLeft_, famRight_;
+  std::vector<Block> blocks_;
+  std::vector<int> row_;  // per block
+  std::vector<std::vector<int>> rows_;
+  std::vector<double> x_;
+};
+
+}  // namespace
+
+LayoutResult layoutGenogram(const LayoutInput& in) { return Layouter(in).run(); }
+
+double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
+                   const SheetPaper& paper, double grid, bool* fits) {
+  const double w = paper.orientation == 2 ? std::max(paper.width, paper.height)
+                                          : std::min(paper.width, paper.height);
+  const double h = paper.orientation == 2 ? std::min(paper.width, paper.height)
+                                          : std::max(paper.width, paper.height);
+  if (fits) *fits = true;
+  if (x.empty()) return scale;
+  // Room for the symbol and its labels around each centre.
+  constexpr double side = 750, below = 1050, above = 450;
+  const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+  const double xmin = *lo, xmax = *hi;
+  const double ymin = *std::min_element(y.begin(), y.end()), ymax = *std::max_element(y.begin(), y.end());
+  const double xi = index >= 0 && index < int(x.size()) ? x[std::size_t(index)] : (xmin + xmax) / 2;
+  double s = std::max(0.25, scale);
+  double shiftX = 0, shiftY = 0;
+  bool ok = false;
+  for (;;) {
+    const double pw = w / s, ph = h / s;
+    // Vertically: the rows from the top, as far up as the title allows.
+    shiftY = std::min(0.0, ph * 2 - below - ymax);
+    shiftY = std::max(shiftY, above + 300 - ymin);
+    const bool tall = ymax + shiftY + below > 2 * ph || ymin + shiftY - above < 0;
+    // Horizontally: centred, the index person pulled into the middle column.
+    double lo1 = -1.5 * pw + side - xmin, hi1 = 1.5 * pw - side - xmax;
+    double lo2 = -0.5 * pw + side - xi, hi2 = 0.5 * pw - side - xi;
+    const double want = -(xmin + xmax) / 2;
+    const double lo = std::max(lo1, lo2), hiAllowed = std::min(hi1, hi2);
+    ok = !tall && lo <= hiAllowed;
+    shiftX = ok ? std::clamp(want, lo, hiAllowed) : std::clamp(-xi, lo2, std::max(lo2, hi2));
+    if (ok || s <= 0.25) break;
+    s = std::max(0.25, s / 1.05);
+  }
+  shiftX = std::round(shiftX / grid) * grid;
+  shiftY = std::round(shiftY / grid) * grid;
+  for (double& v : x) v += shiftX;
+  for (double& v : y) v += shiftY;
+  if (fits) *fits = ok;
+  return std::floor(s * 1000) / 1000;
+}

@@ -1,0 +1,106 @@
+#include "output/pdf_export.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "document/genogram.h"
+#include "output/person_listing.h"
+#include "output/printer_choice.h"
+#include "strings/string_table.h"
+
+namespace {
+
+QString cannotWrite(const QString& path) {
+  return QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path);
+}
+
+// Qt writes only title and creator into the document information; the
+// author goes into the XMP metadata, which viewers show as well.
+QByteArray xmpMetadata(const QString& title, const QString& author) {
+  const QString now = QDateTime::currentDateTime().toOffsetFromUtc(
+      QDateTime::currentDateTime().offsetFromUtc()).toString(Qt::ISODate);
+  QString x = QStringLiteral(
+      "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+      "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+      "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+      "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n");
+  x += QStringLiteral("<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n")
+           .arg(title.toHtmlEscaped());
+  if (!author.isEmpty())
+    x += QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n")
+             .arg(author.toHtmlEscaped());
+  x += QStringLiteral(
+           "<xmp:CreatorTool>Kinscribe</xmp:CreatorTool>\n"
+           "<xmp:CreateDate>%1</xmp:CreateDate>\n"
+           "<pdf:Producer>Kinscribe</pdf:Producer>\n"
+           "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>")
+           .arg(now);
+  return x.toUtf8();
+}
+
+// Opens the target through a save file, lets `paint` fill the PDF and
+// replaces the target only when everything was written.
+template <typename Paint>
+bool writePdf(const QString& path, const QPageLayout& layout, const QString& title,
+              const QString& author, QString* error, Paint paint) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) *error = cannotWrite(path);
+    return false;
+  }
+  bool painted = false;
+  {
+    QPdfWriter pdf(&file);
+    // Pens are measured in device pixels, as on the printer.
+    pdf.setResolution(600);
+    pdf.setPageLayout(layout);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Kinscribe"));
+    pdf.setDocumentXmpMetadata(xmpMetadata(title, author));
+    painted = paint(pdf);
+  }
+  if (!painted || !file.commit()) {
+    file.cancelWriting();
+    if (error) *error = cannotWrite(path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString pdfTitle(const Genogram& g, const QString& fallback) {
+  const QString t = g.Title.Text.trimmed();
+  return t.isEmpty() || isTitlePlaceholder(t, "Titel") ? fallback : t;
+}
+
+QString pdfAuthor(const Genogram& g) {
+  const QString a = g.Author.Text.trimmed();
+  return a.isEmpty() || isTitlePlaceholder(a, "Autor") ? QString() : a;
+}
+
+bool writeSheetsPdf(Genogram& g, const ViewState& v, const PdfPaper& paper,
+                    const SheetChoice& chosen, const QString& path, QString* error) {
+  const QPageLayout layout(paper.size,
+                           paper.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                           paper.margins, QPageLayout::Point);
+  const bool imprint = imprintWanted(g.programFolder);
+  return writePdf(path, layout, pdfTitle(g, QStringLiteral("Genogramm")), pdfAuthor(g), error,
+                  [&](QPdfWriter& pdf) {
+                    return paintSheetPages(g, v, pdf, chosen, imprint) == PagesResult::Done;
+                  });
+}
+
+bool writeListingPdf(const Genogram& g, const QPageSize& paper, const QString& caption,
+                     const QString& path, QString* error) {
+  // A printer's page keeps a margin; the PDF page gets one of its own.
+  const QPageLayout layout(paper, QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                           QPageLayout::Millimeter);
+  return writePdf(path, layout, pdfTitle(g, caption), pdfAuthor(g), error, [&](QPdfWriter& pdf) {
+    return paintListingPages(g, pdf, caption) == PagesResult::Done;
+  });
+}

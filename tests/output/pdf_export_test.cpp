@@ -1,0 +1,245 @@
+// Sheets and the person listing as PDF without a printer: pages, paper and
+// orientation, text per page, metadata, the file replaced only when complete,
+// the command line, and the page set beside the one the CUPS printer prints.
+#include <QFile>
+#include <QTransform>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "document/genogram.h"
+#include "files/document_file.h"
+#include "output/pdf_cli.h"
+#include "output/pdf_export.h"
+#include "output/print_cli.h"
+#include "output/printer_choice.h"
+#include "print_support.h"
+#include "render/renderers.h"
+#include "render/view_state.h"
+#include "test_registry.h"
+
+Q_DECLARE_METATYPE(SheetChoice)
+
+namespace {
+
+using printtest::sheets;
+
+struct PdfRun {
+  int code = -1;
+  QString said;
+};
+
+PdfRun runPdf(const QStringList& args) {
+  PdfRun r;
+  QString out, err;
+  QTextStream o(&out), e(&err);
+  r.code = runPdfCommand(args, o, e);
+  o.flush();
+  e.flush();
+  r.said = out + err;
+  return r;
+}
+
+QString saveSpreadFamily(const QTemporaryDir& dir, const QString& name, int orientation = 1) {
+  Genogram g;
+  g.layout.Orientation = orientation;
+  printtest::spreadFamily(g);
+  g.Author.Text = QStringLiteral("Praxis Süd");
+  const QString path = dir.filePath(name + QStringLiteral(".kns"));
+  return DateiSpeichern(g, path) ? path : QString();
+}
+
+}  // namespace
+
+class PdfExportTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // One page per chosen sheet on the chosen paper, turned as asked; the
+  // names on their sheets, the title only on the middle sheet of the upper row.
+  void sheetPages_data() {
+    QTest::addColumn<SheetChoice>("chosen");
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("size");          // pdfinfo's page size
+    QTest::addColumn<QStringList>("onPages");  // words per page, "|" separated
+    QTest::newRow("A4 portrait, 2 4 6")
+        << sheets({2, 4, 6}) << "A4" << 1 << "595 x 842 pts (A4)"
+        << QStringList{"Mittmann|Familie Probe", "Linksberg", "Rechtsholz"};
+    QTest::newRow("A3 landscape, middle only")
+        << sheets({2}) << "A3" << 2 << "1191 x 842 pts (A3)" << QStringList{"Mittmann|Familie Probe"};
+    QTest::newRow("Letter portrait, empty sheet 1 and 6")
+        << sheets({1, 6}) << "Letter" << 1 << "612 x 792 pts (letter)" << QStringList{"", "Rechtsholz"};
+  }
+  void sheetPages() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QFETCH(SheetChoice, chosen);
+    QFETCH(QString, paper);
+    QFETCH(int, orientation);
+    QFETCH(QString, size);
+    QFETCH(QStringList, onPages);
+    QTemporaryDir dir;
+    Genogram g;
+    g.programFolder = dir.path();
+    printtest::spreadFamily(g);
+    g.Author.Text = QStringLiteral("Praxis Süd");
+    PdfPaper page;
+    QVERIFY(parsePaperName(paper, &page.size));
+    page.orientation = orientation;
+    const ViewState v = sixSheetView(g, pageTwipsOf(page.size, page.orientation));
+    const QString pdf = dir.filePath(QStringLiteral("sheets.pdf"));
+    QString error;
+    QVERIFY2(writeSheetsPdf(g, v, page, chosen, pdf, &error), qPrintable(error));
+    QCOMPARE(printtest::pdfPages(pdf), onPages.size());
+    QCOMPARE(printtest::pdfInfo(pdf, QStringLiteral("Page size")), size);
+    QCOMPARE(printtest::pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Familie Probe"));
+    QCOMPARE(printtest::pdfInfo(pdf, QStringLiteral("Creator")), QStringLiteral("Kinscribe"));
+    QVERIFY(printtest::pdfInfo(pdf, {}, true).contains(QStringLiteral("<rdf:li>Praxis Süd</rdf:li>")));
+    const QStringList all = {"Mittmann", "Linksberg", "Rechtsholz", "Familie Probe"};
+    for (int i = 0; i < onPages.size(); ++i) {
+      const QString text = printtest::pdfText(pdf, i + 1).simplified();
+      const QStringList wanted = onPages[i].split(QLatin1Char('|'), Qt::SkipEmptyParts);
+      for (const QString& word : all)
+        QVERIFY2(text.contains(word) == wanted.contains(word),
+                 qPrintable(word + " on page " + QString::number(i + 1) + ": " + text));
+      QVERIFY(!text.contains(QLatin1String("Grauwald")));
+      QVERIFY(text.contains(imprintText()));
+    }
+  }
+
+  // A PDF that cannot be finished leaves the previous file as it was.
+  void failedWriteKeepsTheOldFile() {
+    QTemporaryDir dir;
+    Genogram g;
+    printtest::spreadFamily(g);
+    const PdfPaper page;
+    const ViewState v = sixSheetView(g, pageTwipsOf(page.size, page.orientation));
+    QString error;
+    const QString missing = dir.filePath(QStringLiteral("no/folder/x.pdf"));
+    QVERIFY(!writeSheetsPdf(g, v, page, sheets({2}), missing, &error));
+    QVERIFY2(error.contains(missing), qPrintable(error));
+    // A folder in the way of the file: nothing replaced, nothing left behind.
+    const QString blocked = dir.filePath(QStringLiteral("blocked.pdf"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.pdf")));
+    QVERIFY(!writeListingPdf(g, page.size, QStringLiteral("Liste"), blocked, &error));
+    QVERIFY(QFileInfo(blocked).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+  }
+
+  void listingPages() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QTemporaryDir dir;
+    Genogram g;
+    for (int i = 1; i <= 40; ++i)
+      printtest::addPerson(g, i, 300.0 * i, 2000, QStringLiteral("Person%1x").arg(i));
+    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+    QString error;
+    // Portrait pages whatever the window's orientation.
+    QVERIFY2(writeListingPdf(g, QPageSize(QPageSize::A4), QStringLiteral("Kinscribe - probe.kns"), pdf, &error),
+             qPrintable(error));
+    const int pages = printtest::pdfPages(pdf);
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    QCOMPARE(printtest::pdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
+    const QString first = printtest::pdfText(pdf, 1), last = printtest::pdfText(pdf, pages);
+    QVERIFY(first.contains(QLatin1String("Person1x")));
+    QVERIFY(!first.contains(QLatin1String("Person40x")));
+    QVERIFY(last.contains(QLatin1String("Person40x")));
+  }
+
+  // The command line: sheets, paper and orientation; the pre-selected
+  // sheets without --sheets; the listing; what it refuses.
+  void commandLine() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QTemporaryDir dir;
+    const QString doc = saveSpreadFamily(dir, QStringLiteral("familie"));
+    const QString out = dir.filePath(QStringLiteral("out.pdf"));
+    PdfRun r = runPdf({"--export", out, doc, "--sheets", "6,4", "--portrait"});
+    QVERIFY2(r.code == 0, qPrintable(r.said));
+    QCOMPARE(printtest::pdfPages(out), 2);
+    QCOMPARE(printtest::pdfInfo(out, QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
+    QVERIFY(printtest::pdfText(out, 1).contains(QLatin1String("Linksberg")));
+    QVERIFY(printtest::pdfText(out, 2).contains(QLatin1String("Rechtsholz")));
+    // Without --sheets, the sheets holding persons on this paper.
+    r = runPdf({"--export", out, doc, "--paper", "A3", "--landscape"});
+    QVERIFY2(r.code == 0, qPrintable(r.said));
+    QCOMPARE(printtest::pdfInfo(out, QStringLiteral("Page size")), QStringLiteral("1191 x 842 pts (A3)"));
+    QVERIFY(printtest::pdfText(out).contains(QLatin1String("Rechtsholz")));
+    r = runPdf({"--listing", out, doc, "--paper", "letter"});
+    QVERIFY2(r.code == 0, qPrintable(r.said));
+    QVERIFY(printtest::pdfText(out).contains(QLatin1String("Rechtsholz")));
+
+    QVERIFY(isPdfCommand({"--export", out, doc, "--sheets", "2"}));
+    QVERIFY(isPdfCommand({"--listing", out, doc}));
+    QVERIFY(!isPdfCommand({"--export", out, doc}));
+    const QList<QStringList> refused = {
+        {"--export", out, doc, "--sheets", "7"},
+        {"--export", out, doc, "--paper", "A5"},
+        {"--export", out, doc, "--landscape", "--portrait"},
+        {"--export", dir.filePath(QStringLiteral("out.png")), doc, "--sheets", "2"},
+        {"--listing", out, doc, "--sheets", "2"},
+        {"--listing", out},
+    };
+    for (const QStringList& args : refused) QCOMPARE(runPdf(args).code, 2);
+    r = runPdf({"--export", out, dir.filePath(QStringLiteral("none.kns")), "--sheets", "2"});
+    QCOMPARE(r.code, 1);
+    QVERIFY(!r.said.isEmpty());
+  }
+
+  // The PDF page is the page the CUPS PDF printer prints: rendered side by
+  // side, hardly a pixel differs.
+  void samePageAsThePrinter() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    KINSCRIBE_REQUIRE(printtest::haveCupsPdf(), QStringLiteral("no CUPS server with the PDF printer (scripts/start-cups)"));
+    QTemporaryDir dir;
+    const QString token = QStringLiteral("kspdf%1same").arg(QCoreApplication::applicationPid());
+    // Landscape, which CUPS turns onto portrait paper.
+    const QString doc = saveSpreadFamily(dir, token, 2);
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    QCOMPARE(runPrintCommand({"--print", doc, "--printer", "PDF", "--sheets", "2"}, o, e), 0);
+    const QString printed = printtest::waitForPdf(token);
+    QVERIFY2(!printed.isEmpty(), "no PDF from the CUPS PDF printer within a minute");
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
+    PdfRun r = runPdf({"--export", ours, doc, "--sheets", "2", "--paper", "A4"});
+    QVERIFY2(r.code == 0, qPrintable(r.said));
+    const QImage printedPage = printtest::pdfPageImage(printed, 1, 60, dir.filePath(QStringLiteral("a")));
+    const QImage b = printtest::pdfPageImage(ours, 1, 60, dir.filePath(QStringLiteral("b")));
+    QFile::remove(printed);
+    QVERIFY(!printedPage.isNull() && !b.isNull());
+    // CUPS puts a landscape page on portrait paper, turned; turn it back
+    // whichever way it went.
+    QList<QImage> candidates{printedPage};
+    if ((printedPage.width() > printedPage.height()) != (b.width() > b.height()))
+      candidates = {printedPage.transformed(QTransform().rotate(90)),
+                    printedPage.transformed(QTransform().rotate(270))};
+    // A pixel differs when nothing within one pixel of it in the other
+    // image has about its grey: the two renderers may round a line a pixel
+    // apart.
+    auto unmatched = [](const QImage& a, const QImage& b, int x, int y) {
+      const int ga = qGray(a.pixel(x, y));
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int bx = x + dx, by = y + dy;
+          if (bx >= 0 && by >= 0 && bx < b.width() && by < b.height() &&
+              std::abs(ga - qGray(b.pixel(bx, by))) <= 64)
+            return false;
+        }
+      return true;
+    };
+    qint64 best = -1, inked = 0;
+    for (const QImage& a : candidates) {
+      QCOMPARE(a.size(), b.size());
+      qint64 differing = 0;
+      inked = 0;
+      for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+          if (qGray(a.pixel(x, y)) < 200 || qGray(b.pixel(x, y)) < 200) ++inked;
+          if (unmatched(a, b, x, y) || unmatched(b, a, x, y)) ++differing;
+        }
+      if (best < 0 || differing < best) best = differing;
+    }
+    QVERIFY2(inked > 500, qPrintable(QString::number(inked)));
+    QVERIFY2(best * 10 < inked, qPrintable(QStringLiteral("%1 of %2").arg(best).arg(inked)));
+  }
+};
+KINSCRIBE_TEST(PdfExportTest)
+
+#include "pdf_export_test.moc"
