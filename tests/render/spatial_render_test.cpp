@@ -68,6 +68,9 @@ class SpatialRenderTest : public QObject {
           const double vf = 0.5 + rng.generateDouble() * rng.generateDouble() * 12;
           const ViewState v = windowAt(box.left() + rng.generateDouble() * box.width() - 2000,
                                        box.top() + rng.generateDouble() * box.height() - 2000, vf);
+          // The very first drawing of a text can differ from its later ones
+          // (with or without the index): compare warm drawings.
+          drawn(g, v, false);
           QVERIFY2(drawn(g, v, true) == drawn(g, v, false),
                    qPrintable(QStringLiteral("mode %1, below %2, view %3 at (%4, %5)")
                                   .arg(mode).arg(below).arg(vf).arg(v.ScaleLeft).arg(v.ScaleTop)));
