@@ -16,7 +16,7 @@
                                            2 Generationen nach oben und unten) oder die ganze Datei
         kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben
         kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
-                                           Blätter als PDF-Seiten (ohne Drucker)
+                  [--legend]               Blätter als PDF-Seiten (ohne Drucker), mit Legende
         kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]
                                            Daten zu Personen als PDF
         kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]
@@ -32,7 +32,7 @@
                                            2 generations up and down) or the whole file
         kinscribe --export OUT IN          write as .png, .pdf, .svg, .emf or .ged
         kinscribe --export OUT.pdf IN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
-                                           sheets as PDF pages (no printer needed)
+                  [--legend]               sheets as PDF pages (no printer needed), with a legend
         kinscribe --listing OUT.pdf IN [--paper A4|A3|Letter]
                                            the persons&apos; data as PDF
         kinscribe --print FILE [--printer NAME] [--sheets 1,2,…]
@@ -42,9 +42,9 @@
 </translation>
     </message>
     <message>
-        <source>Aufruf: kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+        <source>Aufruf: kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait] [--legend]
         kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]</source>
-        <translation>Usage: kinscribe --export OUT.pdf IN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
+        <translation>Usage: kinscribe --export OUT.pdf IN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait] [--legend]
        kinscribe --listing OUT.pdf IN [--paper A4|A3|Letter]</translation>
     </message>
     <message>
@@ -640,6 +640,89 @@
     </message>
 </context>
 <context>
+    <name>Legend</name>
+    <message>
+        <source>Legende</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Mann</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Frau</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>Schwangerschaft</source>
+        <translation>Pregnancy</translation>
+    </message>
+    <message>
+        <source>verstorben</source>
+        <translation>deceased</translation>
+    </message>
+    <message>
+        <source>verheiratet</source>
+        <translation>married</translation>
+    </message>
+    <message>
+        <source>befreundet</source>
+        <translation>partners</translation>
+    </message>
+    <message>
+        <source>getrennt</source>
+        <translation>separated</translation>
+    </message>
+    <message>
+        <source>geschieden</source>
+        <translation>divorced</translation>
+    </message>
+    <message>
+        <source>Pflegekind</source>
+        <translation>foster child</translation>
+    </message>
+    <message>
+        <source>Adoptivkind</source>
+        <translation>adopted child</translation>
+    </message>
+    <message>
+        <source>zweieiige Zwillinge</source>
+        <translation>fraternal twins</translation>
+    </message>
+    <message>
+        <source>eineiige Zwillinge</source>
+        <translation>identical twins</translation>
+    </message>
+    <message>
+        <source>Beziehung</source>
+        <translation>relationship</translation>
+    </message>
+    <message>
+        <source>enge Beziehung</source>
+        <translation>close relationship</translation>
+    </message>
+    <message>
+        <source>sehr enge Beziehung</source>
+        <translation>very close relationship</translation>
+    </message>
+    <message>
+        <source>distanziert</source>
+        <translation>distant</translation>
+    </message>
+    <message>
+        <source>konfliktreich</source>
+        <translation>conflictual</translation>
+    </message>
+    <message>
+        <source>gestört (unterbrochen)</source>
+        <translation>disturbed (broken)</translation>
+    </message>
+    <message>
+        <source>verdeckt oder vermutet</source>
+        <translation>hidden or presumed</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Datei</source>
@@ -872,6 +955,30 @@
     <message>
         <source>Layout &amp;wiederherstellen</source>
         <translation>&amp;Apply Saved Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Legende drucken</source>
+        <translation>Print &amp;Legend</translation>
+    </message>
+    <message>
+        <source>Legende in der &amp;Ecke</source>
+        <translation>Legend in the &amp;Corner</translation>
+    </message>
+    <message>
+        <source>oben &amp;links</source>
+        <translation>top &amp;left</translation>
+    </message>
+    <message>
+        <source>oben &amp;rechts</source>
+        <translation>top &amp;right</translation>
+    </message>
+    <message>
+        <source>&amp;unten links</source>
+        <translation>&amp;bottom left</translation>
+    </message>
+    <message>
+        <source>u&amp;nten rechts</source>
+        <translation>b&amp;ottom right</translation>
     </message>
     <message>
         <source>&amp;Passwort...</source>

@@ -103,6 +103,12 @@ const MenuText kMenuTexts[] = {
     {"MOEinstellungen", QT_TRANSLATE_NOOP("Menu", "Layout &bearbeiten...")},
     {"MOEinstellungenSpeichern", QT_TRANSLATE_NOOP("Menu", "Layout &speichern")},
     {"MOEinstellugenWiederherstellen", QT_TRANSLATE_NOOP("Menu", "Layout &wiederherstellen")},
+    {"MOLegende", QT_TRANSLATE_NOOP("Menu", "&Legende drucken")},
+    {"MOLegendeEcke", QT_TRANSLATE_NOOP("Menu", "Legende in der &Ecke")},
+    {"MOLEObenLinks", QT_TRANSLATE_NOOP("Menu", "oben &links")},
+    {"MOLEObenRechts", QT_TRANSLATE_NOOP("Menu", "oben &rechts")},
+    {"MOLEUntenLinks", QT_TRANSLATE_NOOP("Menu", "&unten links")},
+    {"MOLEUntenRechts", QT_TRANSLATE_NOOP("Menu", "u&nten rechts")},
     {"MOPasswort", QT_TRANSLATE_NOOP("Menu", "&Passwort...")},
     {"MOSprache", QT_TRANSLATE_NOOP("Menu", "Sprache...")},
     {"mnuOptionenKopierenUndEinfügen", QT_TRANSLATE_NOOP("Menu", "&Kopieren und Einfügen")},
@@ -324,6 +330,11 @@ void frmMain::buildMenus() {
   addItem(o, u("MOEinstellungen"), QKeySequence(Qt::Key_F12));
   addItem(o, u("MOEinstellungenSpeichern"));
   addItem(o, u("MOEinstellugenWiederherstellen"));
+  o->addSeparator();
+  addItem(o, u("MOLegende"))->setCheckable(true);
+  QMenu* corner = addMenu(o, u("MOLegendeEcke"));
+  for (const char* name : {"MOLEObenLinks", "MOLEObenRechts", "MOLEUntenLinks", "MOLEUntenRechts"})
+    addItem(corner, u(name))->setCheckable(true);
   o->addSeparator();
   addItem(o, u("MOPasswort"));
   addItem(o, u("MOSprache"));

@@ -18,6 +18,7 @@
 #include "output/pdf_export.h"
 #include "output/person_listing.h"
 #include "platform/prompts.h"
+#include "platform/settings_store.h"
 #include "render/view_state.h"
 
 PrinterCatalog printerCatalog(std::optional<bool> forcedInstalled) {
@@ -109,7 +110,7 @@ void PrintCommands::MDDrucken_Click() {
       if (preparePrinter) preparePrinter(printer);
       QApplication::setOverrideCursor(Qt::WaitCursor);
       QString error;
-      const bool ok = printSheets(g, canvas->view(), printer, chosen, &error);
+      const bool ok = printSheets(g, canvas->view(), printer, chosen, &error, legendOptions(w_.settings()));
       QApplication::restoreOverrideCursor();
       if (!ok) reportError(error);
     }
@@ -169,7 +170,7 @@ void PrintCommands::MDEPdf_Click() {
   if (path.isEmpty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
-  const bool ok = writeSheetsPdf(g, v, paper, *chosen, path, &error);
+  const bool ok = writeSheetsPdf(g, v, paper, *chosen, path, &error, legendOptions(w_.settings()));
   QApplication::restoreOverrideCursor();
   if (!ok) reportError(error);
 }
@@ -242,7 +243,8 @@ void PrintCommands::MDSeitenansicht_Click() {
   preview.setWindowTitle(QCoreApplication::translate("Printing", "Seitenansicht"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {
     QString error;
-    if (!printSheets(g, canvas->view(), *p, chosen, &error)) reportError(error);
+    if (!printSheets(g, canvas->view(), *p, chosen, &error, legendOptions(w_.settings())))
+      reportError(error);
   });
   preview.resize(w_.size() * 0.9);
   preview.exec();
@@ -257,6 +259,28 @@ void installPrintCommands(frmMain& w) {
   w.setCommand(QStringLiteral("MDSeitenansicht"), [c] { c->MDSeitenansicht_Click(); });
   w.setCommand(QStringLiteral("MDEPdf"), [c] { c->MDEPdf_Click(); });
   w.setCommand(QStringLiteral("MDEPdfDaten"), [c] { c->MDEPdfDaten_Click(); });
+  // "Legende drucken" and its corner live in the user's settings.
+  const char* const corners[] = {"MOLEObenLinks", "MOLEObenRechts", "MOLEUntenLinks", "MOLEUntenRechts"};
+  auto showLegend = [&w, corners] {
+    const LegendOptions o = legendOptions(w.settings());
+    w.action(QStringLiteral("MOLegende"))->setChecked(o.print);
+    for (int i = 0; i < 4; ++i)
+      w.action(QString::fromUtf8(corners[i]))->setChecked(int(o.corner) == i);
+  };
+  showLegend();
+  w.setCommand(QStringLiteral("MOLegende"), [&w, showLegend] {
+    LegendOptions o = legendOptions(w.settings());
+    o.print = !o.print;
+    storeLegendOptions(w.settings(), o);
+    showLegend();
+  });
+  for (int i = 0; i < 4; ++i)
+    w.setCommand(QString::fromUtf8(corners[i]), [&w, showLegend, i] {
+      LegendOptions o = legendOptions(w.settings());
+      o.corner = LegendCorner(i);
+      storeLegendOptions(w.settings(), o);
+      showLegend();
+    });
   // A printer added while the editor runs is found when the file menu opens
   // or the pointer reaches the toolbar's print button.
   if (QMenu* file = w.menu(QStringLiteral("MDatei")))

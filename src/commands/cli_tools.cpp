@@ -27,7 +27,7 @@ QString usage() {
       "                                           2 Generationen nach oben und unten) oder die ganze Datei\n"
       "        kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben\n"
       "        kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]\n"
-      "                                           Blätter als PDF-Seiten (ohne Drucker)\n"
+      "                  [--legend]               Blätter als PDF-Seiten (ohne Drucker), mit Legende\n"
       "        kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]\n"
       "                                           Daten zu Personen als PDF\n"
       "        kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]\n"

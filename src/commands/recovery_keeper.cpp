@@ -11,6 +11,9 @@ QString tr(const char* text) { return QCoreApplication::translate("Recovery", te
 
 RecoveryKeeper::RecoveryKeeper(Genogram& g, const QString& folder) : g_(g), copies_(folder) {
   pool_.setMaxThreadCount(1);
+  // A child, so a test can drive it instead of waiting for the clock.
+  timer_.setParent(this);
+  timer_.setObjectName(QStringLiteral("recoveryTimer"));
   timer_.setInterval(kIntervalMs);
   connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }

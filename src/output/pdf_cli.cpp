@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const kPageOptions[] = {"--sheets", "--paper", "--landscape", "--portrait"};
+const char* const kPageOptions[] = {"--sheets", "--paper", "--landscape", "--portrait", "--legend"};
 
 }  // namespace
 
@@ -42,11 +42,12 @@ int runPdfCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     return QCoreApplication::translate(
         "CommandLine",
         "Aufruf: kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] "
-        "[--landscape|--portrait]\n"
+        "[--landscape|--portrait] [--legend]\n"
         "        kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]");
   };
   QString target, file, sheets;
   bool listing = false, haveSheets = false, bad = false;
+  LegendOptions legend;
   int orientation = 0;
   QPageSize paper(QPageSize::A4);
   for (int i = 0; i < args.size() && !bad; ++i) {
@@ -64,6 +65,8 @@ int runPdfCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
       haveSheets = true;
     } else if (a == QLatin1String("--paper") && hasValue) {
       bad = !parsePaperName(args[++i], &paper);
+    } else if (a == QLatin1String("--legend")) {
+      legend.print = true;
     } else if (a == QLatin1String("--landscape") || a == QLatin1String("--portrait")) {
       const int o = a == QLatin1String("--landscape") ? 2 : 1;
       bad = orientation != 0 && orientation != o;
@@ -74,7 +77,7 @@ int runPdfCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
   }
   SheetChoice chosen{};
   if (bad || target.isEmpty() || !target.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ||
-      (listing && (haveSheets || orientation != 0)) ||
+      (listing && (haveSheets || orientation != 0 || legend.print)) ||
       (haveSheets && !parseSheetList(sheets, &chosen))) {
     err << usage() << Qt::endl;
     return 2;
@@ -104,7 +107,7 @@ int runPdfCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     err << QCoreApplication::translate("CommandLine", "Kein Blatt enthält eine Person; es wurde nichts geschrieben.") << Qt::endl;
     return 1;
   }
-  if (!writeSheetsPdf(g, v, page, chosen, target, &error)) {
+  if (!writeSheetsPdf(g, v, page, chosen, target, &error, legend)) {
     err << error << Qt::endl;
     return 1;
   }

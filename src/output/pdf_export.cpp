@@ -84,14 +84,15 @@ QString pdfAuthor(const Genogram& g) {
 }
 
 bool writeSheetsPdf(Genogram& g, const ViewState& v, const PdfPaper& paper,
-                    const SheetChoice& chosen, const QString& path, QString* error) {
+                    const SheetChoice& chosen, const QString& path, QString* error,
+                    const LegendOptions& legend) {
   const QPageLayout layout(paper.size,
                            paper.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
                            paper.margins, QPageLayout::Point);
   const bool imprint = imprintWanted(g.programFolder);
   return writePdf(path, layout, pdfTitle(g, QStringLiteral("Genogramm")), pdfAuthor(g), error,
                   [&](QPdfWriter& pdf) {
-                    return paintSheetPages(g, v, pdf, chosen, imprint) == PagesResult::Done;
+                    return paintSheetPages(g, v, pdf, chosen, imprint, legend) == PagesResult::Done;
                   });
 }
 

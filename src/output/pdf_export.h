@@ -25,7 +25,8 @@ struct PdfPaper {
 // Writes the chosen sheets of the six-sheet view `v` (laid out on `paper`)
 // as the pages of one PDF. On failure returns false with a message in *error.
 bool writeSheetsPdf(Genogram& g, const ViewState& v, const PdfPaper& paper,
-                    const SheetChoice& chosen, const QString& path, QString* error);
+                    const SheetChoice& chosen, const QString& path, QString* error,
+                    const LegendOptions& legend = {});
 
 // Writes "&Daten zu Personen drucken" as a PDF on portrait pages of `paper`.
 bool writeListingPdf(const Genogram& g, const QPageSize& paper, const QString& caption,

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "document/genogram.h"
+#include "platform/settings_store.h"
 #include "render/scene.h"
 #include "render/view_state.h"
 
@@ -63,11 +64,39 @@ ViewState sixSheetView(Genogram& g, const QSizeF& pageTwips) {
   return v;
 }
 
+LegendOptions legendOptions(const SettingsStore& settings) {
+  LegendOptions o;
+  o.print = settings.value(QStringLiteral("Legende"), QStringLiteral("Drucken")) == QLatin1String("1");
+  bool ok = false;
+  const int corner = settings.value(QStringLiteral("Legende"), QStringLiteral("Ecke")).toInt(&ok);
+  if (ok && corner >= 0 && corner <= 3) o.corner = LegendCorner(corner);
+  return o;
+}
+
+void storeLegendOptions(SettingsStore& settings, const LegendOptions& options) {
+  settings.setValue(QStringLiteral("Legende"), QStringLiteral("Drucken"),
+                    options.print ? QStringLiteral("1") : QStringLiteral("0"));
+  settings.setValue(QStringLiteral("Legende"), QStringLiteral("Ecke"),
+                    QString::number(int(options.corner)));
+}
+
 PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& device,
-                            const SheetChoice& chosen, bool imprint) {
+                            const SheetChoice& chosen, bool imprint, const LegendOptions& legend) {
+  const QVector<PlannedPage> pages = pagePlan(chosen);
+  int legendSheet = 0;
+  QRectF box;
+  bool ownPage = false;
+  if (legend.print && !pages.isEmpty() && !legendItems(g).isEmpty()) {
+    legendSheet = chosen[1] ? 2 : pages.first().sheet;
+    box = legendBox(g, v, legendSheet, legend.corner, true);
+    if (box.isEmpty()) {
+      ownPage = true;
+      box = legendBox(g, v, legendSheet, legend.corner, false);
+    }
+  }
   QPainter painter;
   if (!painter.begin(&device)) return PagesResult::NoPainter;
-  for (const PlannedPage& page : pagePlan(chosen)) {
+  for (const PlannedPage& page : pages) {
     if (page.newPageBefore && !device.newPage()) {
       painter.end();
       return PagesResult::NoNewPage;
@@ -75,18 +104,30 @@ PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& 
     painter.save();
     printSheet(g, v, painter, device, page.sheet, imprint);
     painter.restore();
+    if (page.sheet == legendSheet && !ownPage) {
+      painter.save();
+      drawLegend(g, v, painter, device, box);
+      painter.restore();
+    }
+  }
+  if (ownPage) {
+    if (!device.newPage()) {
+      painter.end();
+      return PagesResult::NoNewPage;
+    }
+    drawLegend(g, v, painter, device, box);
   }
   painter.end();
   return PagesResult::Done;
 }
 
 bool printSheets(Genogram& g, const ViewState& v, QPrinter& printer, const SheetChoice& chosen,
-                 QString* error) {
+                 QString* error, const LegendOptions& legend) {
   const QVector<PlannedPage> pages = pagePlan(chosen);
   if (pages.isEmpty()) return true;
   const QString name = printer.outputFileName().isEmpty() ? printer.printerName()
                                                           : printer.outputFileName();
-  const PagesResult result = paintSheetPages(g, v, printer, chosen, imprintWanted(g.programFolder));
+  const PagesResult result = paintSheetPages(g, v, printer, chosen, imprintWanted(g.programFolder), legend);
   if (result != PagesResult::Done) {
     if (error)
       *error = printErrorMessage(

@@ -7,6 +7,8 @@
 
 #include <QSizeF>
 
+#include "render/legend.h"
+
 class Genogram;
 class QPagedPaintDevice;
 class QPrinter;
@@ -40,18 +42,30 @@ bool imprintWanted(const QString& programFolder);
 // as the print command lays out the sheets; the document's zoom setting stays.
 ViewState sixSheetView(Genogram& g, const QSizeF& pageTwips);
 
+// "Legende drucken" and its corner, as the user's settings keep them.
+struct LegendOptions {
+  bool print = false;
+  LegendCorner corner = LegendCorner::BottomLeft;
+};
+class SettingsStore;
+LegendOptions legendOptions(const SettingsStore& settings);
+void storeLegendOptions(SettingsStore& settings, const LegendOptions& options);
+
 // Draws the chosen sheets, one per page, on a paged device (a printer or a
-// PDF writer): the same drawing whatever the device.
+// PDF writer): the same drawing whatever the device. The legend goes on the
+// sheet of the title block (sheet 2) or else the first printed one, in a
+// corner free of persons, or when none is free on a page of its own.
 enum class PagesResult { Done, NoPainter, NoNewPage };
 PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& device,
-                            const SheetChoice& chosen, bool imprint);
+                            const SheetChoice& chosen, bool imprint,
+                            const LegendOptions& legend = {});
 
 // Prints the chosen sheets on the printer as one job, each on its own page.
 // The view gives the paper (it must be the printer's page) and the zoom of
 // the imprint. On a printer error the job is ended, false is returned and
 // *error says what went wrong.
 bool printSheets(Genogram& g, const ViewState& v, QPrinter& printer, const SheetChoice& chosen,
-                 QString* error);
+                 QString* error, const LegendOptions& legend = {});
 
 // The message for a print job that failed on the named printer.
 QString printErrorMessage(const QString& printerName, const QString& detail);

@@ -247,7 +247,8 @@ class MainWindowTest : public QObject {
                           "MABPfeileNichtAnzeigen"}));
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MOptionen"))->actions()),
              QStringList({"MOSchriftart", "-", "MOFilter", "-", "MOEinstellungen", "MOEinstellungenSpeichern",
-                          "MOEinstellugenWiederherstellen", "-", "MOPasswort", "MOSprache", "-",
+                          "MOEinstellugenWiederherstellen", "-", "MOLegende", "MOLegendeEcke", "-",
+                          "MOPasswort", "MOSprache", "-",
                           "mnuOptionenKopierenUndEinfügen", "mnuOptionenVerzeichnis"}));
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MHilfe"))->actions()),
              QStringList({"MHHandbuch", "-", "mnuHilfeMailSchreiben", "mnuHilfeHomepageAnwählen", "-", "MHInfo"}));

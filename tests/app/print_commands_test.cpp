@@ -207,6 +207,29 @@ class PdfCommandsTest : public QObject {
     QVERIFY(text.contains(QLatin1String("Mittmann")));
     QVERIFY(text.contains(QLatin1String("Linksberg")));
   }
+
+  // "Legende drucken" and its corner are kept in the user's settings and
+  // reach the PDF.
+  void legendOptionInTheSettings() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    PrintWindow pw(false);
+    QAction* legend = pw.w->action(QStringLiteral("MOLegende"));
+    QVERIFY(legend && legend->isEnabled() && !legend->isChecked());
+    legend->trigger();
+    pw.w->action(QStringLiteral("MOLEObenRechts"))->trigger();
+    QCOMPARE(pw.settings.values.value(QStringLiteral("Legende/Drucken")), QStringLiteral("1"));
+    QCOMPARE(pw.settings.values.value(QStringLiteral("Legende/Ecke")), QStringLiteral("1"));
+    QVERIFY(legend->isChecked());
+    QVERIFY(pw.w->action(QStringLiteral("MOLEObenRechts"))->isChecked());
+    QVERIFY(!pw.w->action(QStringLiteral("MOLEUntenLinks"))->isChecked());
+    pw.commands->chooseSheets = [](const SheetChoice& pre) -> std::optional<SheetChoice> { return pre; };
+    const QString pdf = pw.dir.filePath(QStringLiteral("legende.pdf"));
+    pw.prompts.files = {pdf};
+    pw.w->action(QStringLiteral("MDEPdf"))->trigger();
+    QVERIFY(printtest::pdfText(pdf, 1).contains(QLatin1String("Legende")));
+    legend->trigger();
+    QCOMPARE(pw.settings.values.value(QStringLiteral("Legende/Drucken")), QStringLiteral("0"));
+  }
 };
 KINSCRIBE_TEST(PdfCommandsTest)
 

@@ -143,6 +143,44 @@ CopyBufferContent familyBuffer() {
   return b;
 }
 
+// Every coordinate field of a record, with whether it is an x.
+struct Coord {
+  QString name;
+  double value;
+  bool x;
+};
+QList<Coord> coords(const PersonRecord& p) { return {{"X", p.X, true}, {"Y", p.Y, false}}; }
+QList<Coord> coords(const PartnershipRecord& p) {
+  return {{"X1", p.X1.toDouble(), true},         {"Y1", p.Y1.toDouble(), false},
+          {"X2", p.X2.toDouble(), true},         {"Y2", p.Y2.toDouble(), false},
+          {"AnchorX", p.AnchorX.toDouble(), true}, {"AnchorY", p.AnchorY.toDouble(), false}};
+}
+QList<Coord> coords(const ParenthoodRecord& p) {
+  return {{"ChildX", p.ChildX.toDouble(), true},     {"ChildY", p.ChildY.toDouble(), false},
+          {"AnchorX", p.AnchorX.toDouble(), true},   {"AnchorY", p.AnchorY.toDouble(), false},
+          {"ParentX1", p.ParentX1.toDouble(), true}, {"ParentX2", p.ParentX2.toDouble(), true}};
+}
+QList<Coord> coords(const CommentRecord& c) { return {{"X", c.X.toDouble(), true}, {"Y", c.Y.toDouble(), false}}; }
+QList<Coord> coords(const LineRecord& l) {
+  QList<Coord> out;
+  for (int i = 0; i < l.Points.size(); ++i)
+    out << Coord{QStringLiteral("Points[%1].x").arg(i), double(l.Points[i].x()), true}
+        << Coord{QStringLiteral("Points[%1].y").arg(i), double(l.Points[i].y()), false};
+  return out;
+}
+
+// The fields of `after` that did not move by (dx, dy) from `before`.
+template <class R>
+QStringList unshifted(const R& before, const R& after, double dx, double dy, const QString& what) {
+  QStringList out;
+  const QList<Coord> a = coords(before), b = coords(after);
+  if (a.size() != b.size()) return {what + QStringLiteral(": fields differ")};
+  for (int i = 0; i < a.size(); ++i)
+    if (b[i].value != a[i].value + (a[i].x ? dx : dy))
+      out << QStringLiteral("%1.%2 %3 -> %4").arg(what, a[i].name).arg(a[i].value).arg(b[i].value);
+  return out;
+}
+
 }  // namespace
 
 class DrawingCommandsTest : public QObject {
@@ -532,6 +570,40 @@ class DrawingCommandsTest : public QObject {
     QVERIFY(d.g.Modified);
   }
 
+  // Each arrow key on its own: every coordinate field of every record kind
+  // moves by four grid steps in that direction and by nothing across it.
+  void eachArrowKeyShiftsEveryCoordinate_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("dy");
+    QTest::newRow("right") << int(Qt::Key_Right) << 480.0 << 0.0;
+    QTest::newRow("left") << int(Qt::Key_Left) << -480.0 << 0.0;
+    QTest::newRow("down") << int(Qt::Key_Down) << 0.0 << 480.0;
+    QTest::newRow("up") << int(Qt::Key_Up) << 0.0 << -480.0;
+  }
+  void eachArrowKeyShiftsEveryCoordinate() {
+    QFETCH(int, key);
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    Doc d;
+    d.g.layout.GridSize = 120;
+    const RecordStore before = d.g.store;
+    QVERIFY(d.c.Form_KeyDown(key, 0));
+    const RecordStore& after = d.g.store;
+    QStringList wrong;
+    for (int i = 1; i <= before.persons.count(); ++i)
+      wrong << unshifted(before.persons.at(i), after.persons.at(i), dx, dy, QStringLiteral("person"));
+    for (int i = 1; i <= before.partnerships.count(); ++i)
+      wrong << unshifted(before.partnerships.at(i), after.partnerships.at(i), dx, dy, QStringLiteral("partnership"));
+    for (int i = 1; i <= before.parenthoods.count(); ++i)
+      wrong << unshifted(before.parenthoods.at(i), after.parenthoods.at(i), dx, dy, QStringLiteral("parenthood"));
+    for (int i = 1; i <= before.comments.count(); ++i)
+      wrong << unshifted(before.comments.at(i), after.comments.at(i), dx, dy, QStringLiteral("comment"));
+    for (int i = 1; i <= before.lines.count(); ++i)
+      wrong << unshifted(before.lines.at(i), after.lines.at(i), dx, dy, QStringLiteral("line"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+  }
+
   void keys() {
     struct Row {
       int key;
@@ -638,6 +710,27 @@ class DrawingCommandsTest : public QObject {
     QCOMPARE(d.g.store.NextPersonId.toLong(), nextPerson + 3);
     QCOMPARE(d.g.store.NextPartnershipId.toLong(), nextPartnership + 1);
     QCOMPARE(d.g.store.NextParenthoodId.toLong(), nextParenthood + 1);
+  }
+
+  // Every coordinate field of every pasted record moves by the same offset
+  // as the pasted persons, whatever that offset is.
+  void pasteMovesEveryCoordinate() {
+    Doc d;
+    d.host.topLeft = QPointF(-3000, 4000);
+    d.host.toolbar = 450;
+    const CopyBufferContent b = familyBuffer();
+    QVERIFY(d.c.MBEinfuegen_Click(encodeCopyBuffer(b)));
+    const RecordStore& s = d.g.store;
+    QCOMPARE(s.persons.count(), 7);
+    const double dx = s.persons.at(5).X - b.persons[0].X, dy = s.persons.at(5).Y - b.persons[0].Y;
+    QVERIFY(dx != 0 && dy != 0 && dx != dy);
+    QStringList wrong;
+    for (int i = 0; i < 3; ++i) wrong << unshifted(b.persons[i], s.persons.at(5 + i), dx, dy, QStringLiteral("person"));
+    wrong << unshifted(b.partnerships[0], s.partnerships.at(3), dx, dy, QStringLiteral("partnership"));
+    wrong << unshifted(b.parenthoods[0], s.parenthoods.at(2), dx, dy, QStringLiteral("parenthood"));
+    wrong << unshifted(b.comments[0], s.comments.at(2), dx, dy, QStringLiteral("comment"));
+    wrong << unshifted(b.lines[0], s.lines.at(2), dx, dy, QStringLiteral("line"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
   }
 
   // Two pastes: two copies at the same place, each connected only to itself.

@@ -1,9 +1,12 @@
 #include <QFile>
+#include <QSet>
 #include <QTest>
 #include <cmath>
 
 #include "../files/exchange_family.h"
 #include "commands/gedcom_import.h"
+#include "editing_fixtures.h"
+#include "files/document_file.h"
 #include "files/gedcom_writer.h"
 #include "scripted_prompts.h"
 #include "test_registry.h"
@@ -153,6 +156,76 @@ class GedcomImportTest : public QObject {
     QCOMPARE(imported.store.persons.at(2).Info, QStringLiteral("Zeile eins\r\nZeile zwei"));
     QCOMPARE(imported.store.partnerships.at(3).Kind.toString(), QStringLiteral("P"));
     QCOMPARE(imported.store.partnerships.at(1).DivorceDate, QStringLiteral("1990"));
+  }
+
+  // A couple named only in the individuals (FAMS) or only in the family
+  // (HUSB/WIFE) is the same couple, with its child.
+  void coupleNamedOnEitherSide_data() {
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray people = "0 @I1@ INDI\n1 NAME Hans /Ehe/\n1 SEX M\n%H"
+                              "0 @I2@ INDI\n1 NAME Grete /Ehe/\n1 SEX F\n%W"
+                              "0 @I3@ INDI\n1 NAME Kind /Ehe/\n1 SEX F\n1 FAMC @F1@\n";
+    auto file = [&](const char* husband, const char* wife, const char* family) {
+      QByteArray f = "0 HEAD\n1 CHAR UTF-8\n" + people;
+      f.replace("%H", husband).replace("%W", wife);
+      return f + "0 @F1@ FAM\n" + family + "1 CHIL @I3@\n1 MARR\n0 TRLR\n";
+    };
+    QTest::newRow("individuals' side only") << file("1 FAMS @F1@\n", "1 FAMS @F1@\n", "");
+    QTest::newRow("family's side only") << file("", "", "1 HUSB @I1@\n1 WIFE @I2@\n");
+    QTest::newRow("both sides") << file("1 FAMS @F1@\n", "1 FAMS @F1@\n", "1 WIFE @I2@\n1 HUSB @I1@\n");
+    QTest::newRow("one side each") << file("1 FAMS @F1@\n", "", "1 WIFE @I2@\n");
+  }
+  void coupleNamedOnEitherSide() {
+    QFETCH(QByteArray, file);
+    Genogram g;
+    const GedcomImportResult r = buildGenogramFromGedcom(g, readGedcom(file));
+    QVERIFY2(r.skipped.isEmpty(), qPrintable(r.skipped.join('\n')));
+    QCOMPARE(r.placeholders, 0);
+    QCOMPARE(g.PersonCount(), 3);
+    QCOMPARE(g.PartnershipCount(), 1);
+    PartnershipRecord couple;
+    QVERIFY(BeziehungSuchen(g, byName(g, "Hans")->Id, byName(g, "Grete")->Id, couple) > 0);
+    QCOMPARE(couple.Kind.toString(), QStringLiteral("E"));
+    ParenthoodRecord child;
+    QVERIFY(ElternschaftSuchen(g, byName(g, "Kind")->Id, couple.Id.toLong(), child) > 0);
+  }
+
+  // After an import the next person, partnership and child line drawn get
+  // Ids of their own: saved, read back and exported, no Id is there twice.
+  void recordsDrawnAfterAnImportGetNewIds() {
+    ScriptedPrompts prompts;
+    Genogram g(&prompts);
+    const QString dir = tempFolder();
+    QFile f(dir + "/familie.ged");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(kThreeGenerations);
+    f.close();
+    QVERIFY(GedcomImportieren(g, dir + "/familie.ged"));
+    const int imported = g.PersonCount();
+    Editing e(g);
+    const PersonRecord a = addPerson(e, 20000, 1800, 1, QStringLiteral("Neu"), QStringLiteral("Ali"));
+    const PersonRecord b = addPerson(e, 21500, 1800, 2, QStringLiteral("Neu"), QStringLiteral("Bea"));
+    const PartnershipRecord p = marry(e, a, b);
+    addChild(e, addPerson(e, 20750, 3600, 1, QStringLiteral("Neu"), QStringLiteral("Cem")), p.Id.toLong());
+    QCOMPARE(g.PersonCount(), imported + 3);
+    QVERIFY(DateiSpeichern(g, dir + "/familie.kns"));
+    Genogram back;
+    QVERIFY(DateiOeffnen(back, dir + "/familie.kns"));
+    auto unique = [](const auto& table, auto id) {
+      QSet<qint64> seen;
+      for (const auto& r : table)
+        if (seen.contains(id(r))) return false;
+        else seen.insert(id(r));
+      return true;
+    };
+    QVERIFY(unique(back.store.persons, [](const PersonRecord& r) { return qint64(r.Id); }));
+    QVERIFY(unique(back.store.partnerships, [](const PartnershipRecord& r) { return qint64(r.Id.toLong()); }));
+    QVERIFY(unique(back.store.parenthoods, [](const ParenthoodRecord& r) { return qint64(r.Id.toLong()); }));
+    QStringList records;
+    for (const QByteArray& line : gedcomBytes(back).split('\n'))
+      if (line.startsWith("0 @")) records << QString::fromLatin1(line.trimmed());
+    QCOMPARE(records.filter(QStringLiteral(" INDI")).size(), back.PersonCount());
+    QCOMPARE(QSet<QString>(records.begin(), records.end()).size(), records.size());
   }
 
   void importCommandReportsWhatWasSkipped() {

@@ -185,6 +185,35 @@ class MetafileCommandsTest : public QObject {
     Q_UNUSED(big);
   }
 
+  // A rubber band copies a person only when the symbol (285 × size from its
+  // centre) lies inside on every side.
+  void rubberBandLeavesOutSymbolsOnItsBorder_data() {
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("copied");
+    // The band runs from -1000 to 3000 both ways.
+    QTest::newRow("crosses the left border") << QPointF(-720, 1000) << 1.0 << false;
+    QTest::newRow("inside at the left") << QPointF(-710, 1000) << 1.0 << true;
+    QTest::newRow("crosses the right border") << QPointF(2720, 1000) << 1.0 << false;
+    QTest::newRow("inside at the right") << QPointF(2710, 1000) << 1.0 << true;
+    QTest::newRow("crosses the top border") << QPointF(1000, -720) << 1.0 << false;
+    QTest::newRow("inside at the top") << QPointF(1000, -710) << 1.0 << true;
+    QTest::newRow("crosses the bottom border") << QPointF(1000, 2720) << 1.0 << false;
+    QTest::newRow("inside at the bottom") << QPointF(1000, 2710) << 1.0 << true;
+    QTest::newRow("large symbol crosses the top") << QPointF(1000, -500) << 2.0 << false;
+    QTest::newRow("large symbol crosses the bottom") << QPointF(1000, 2500) << 2.0 << false;
+    QTest::newRow("large symbol inside at the bottom") << QPointF(1000, 2420) << 2.0 << true;
+  }
+  void rubberBandLeavesOutSymbolsOnItsBorder() {
+    QFETCH(QPointF, at);
+    QFETCH(double, size);
+    QFETCH(bool, copied);
+    Genogram g;
+    addPerson(g, at.x(), at.y(), "P", size);
+    const Selection s = rubberBand(QRectF(-1000, -1000, 4000, 4000));
+    QCOMPARE(copyBufferContent(g, s.sel, s.m).persons.size() == 1, copied);
+  }
+
   // Copy: the picture in every form, the records beside it, and the same
   // records into the copy buffer.
   void copyToClipboard() {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -211,6 +212,85 @@ class RecoveryTest : public QObject {
     QVERIFY(copiesIn(state).isEmpty());
     QCOMPARE(next.g.PersonCount(), 0);
     next.commands.Form_Unload();
+  }
+
+  // While the document is modified, the keeper's timer takes a copy even
+  // after fewer steps than a copy needs otherwise; the timer runs every 30
+  // seconds at most. The test fires it instead of waiting.
+  void timerTakesCopiesBetweenSteps() {
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    Editor e(state, program);
+    QVERIFY(e.commands.Form_Load({}));
+    RecoveryKeeper* keeper = e.commands.recovery();
+    auto* timer = keeper->findChild<QTimer*>(QStringLiteral("recoveryTimer"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QVERIFY(!timer->isSingleShot());
+    QVERIFY2(timer->interval() > 0 && timer->interval() <= 30000, qPrintable(QString::number(timer->interval())));
+    auto fire = [&] {
+      QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+      keeper->waitForWriting();
+    };
+    const QString copy = keeper->copies().copyPath(keeper->copies().ownId());
+    fire();
+    QVERIFY(copiesIn(state).isEmpty());  // nothing to keep yet
+    e.edit(1);
+    QVERIFY(copiesIn(state).isEmpty());  // one step takes no copy by itself
+    fire();
+    QCOMPARE(copiesIn(state).size(), 2);
+    QCOMPARE(fileBytes(copy), serializeDocument(e.g));
+    e.edit(2);
+    fire();
+    QCOMPARE(fileBytes(copy), serializeDocument(e.g));
+    QCOMPARE(e.g.PersonCount(), 3);
+    // Saved: the copy goes, and the timer takes no new one.
+    QVERIFY(DateiSpeichern(e.g, dir.filePath(QStringLiteral("gespeichert.kns"))));
+    fire();
+    QVERIFY(copiesIn(state).isEmpty());
+    e.commands.Form_Unload();
+  }
+
+  // Two copies left over: the newer one is offered first; the older one
+  // waits for the next start.
+  void newerLeftoverIsOfferedFirst() {
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(state);
+    QDir().mkpath(program);
+    auto leave = [&](const QString& id, const QString& path, const char* time, const QString& surname) {
+      Genogram g;
+      g.CurrentPerson = makePerson(1, 0, 0, surname);
+      g.PersonUebertragen(1);
+      QFile copy(QDir(state).filePath(id + QStringLiteral(".kns")));
+      QVERIFY(copy.open(QIODevice::WriteOnly));
+      copy.write(serializeDocument(g));
+      QFile note(QDir(state).filePath(id + QStringLiteral(".note")));
+      QVERIFY(note.open(QIODevice::WriteOnly));
+      note.write(path.toUtf8() + '\n' + time + '\n');
+    };
+    // The older one comes first by name.
+    leave(QStringLiteral("1111-1"), QStringLiteral("/home/x/alt.kns"), "2026-01-05T09:00:00", QStringLiteral("Alt"));
+    leave(QStringLiteral("2222-1"), QStringLiteral("/home/x/neu.kns"), "2026-02-07T16:30:00", QStringLiteral("Neu"));
+    {
+      Editor next(state, program, {PromptAnswer::Yes});
+      QVERIFY(next.commands.Form_Load({}));
+      QCOMPARE(next.prompts.asked.size(), 1);
+      QVERIFY2(next.prompts.asked[0].text.contains(QStringLiteral("/home/x/neu.kns")),
+               qPrintable(next.prompts.asked[0].text));
+      QCOMPARE(next.g.store.persons.at(1).Surname, QStringLiteral("Neu"));
+      QCOMPARE(next.g.documentPath(), QStringLiteral("/home/x/neu.kns"));
+      next.commands.Form_Unload();
+    }
+    Editor later(state, program, {PromptAnswer::Yes});
+    QVERIFY(later.commands.Form_Load({}));
+    QCOMPARE(later.prompts.asked.size(), 1);
+    QVERIFY(later.prompts.asked[0].text.contains(QStringLiteral("/home/x/alt.kns")));
+    QCOMPARE(later.g.store.persons.at(1).Surname, QStringLiteral("Alt"));
+    later.commands.Form_Unload();
   }
 
   void folderFollowsXdgStateHome() {

@@ -156,6 +156,10 @@ class TransferTest : public QObject {
          }},
         {"Windows code page", "PERSON=K;w;M\xFCller;J\xF6rg\n",
          [](const Genogram& g) { QCOMPARE(person(g, 1).Surname, QStringLiteral("Müller")); }},
+        {"Windows code page beyond Latin-1", "PERSON=K;w;\x80 \x84Zitat\x93 \x96 \x8A\x8C\x9E;x\n",
+         [](const Genogram& g) {
+           QCOMPARE(person(g, 1).Surname, QStringLiteral("€ „Zitat“ – ŠŒž"));
+         }},
         {"UTF-8 with mark", "\xEF\xBB\xBFPERSON=K;w;M\xC3\xBCller;J\xC3\xB6rg\n",
          [](const Genogram& g) { QCOMPARE(person(g, 1).FirstName, QStringLiteral("Jörg")); }},
         {"keys and values trimmed, any case, lines without = skipped",
@@ -175,6 +179,72 @@ class TransferTest : public QObject {
       if (QTest::currentTestFailed()) QFAIL(c.name);
       QVERIFY2(prompts.asked.isEmpty(), c.name);
     }
+  }
+
+  // Every field of a person line lands in its own field, with the role text
+  // in feature 1 or, under AUTOBEZUG=0, the line's first feature there.
+  void personLineFields() {
+    ScriptedPrompts prompts;
+    Genogram g(&prompts);
+    QVERIFY(DatenUebernehmen(
+        g, writeTransfer("PERSON=K;w;Sur;First;Birth;01.02.1990;03.04.2050;F2;F3;F4;F5;F6;F7;F8\n"
+                         "AUTOBEZUG=0\n"
+                         "PERSON=U;u;Sur2;First2;Birth2;05.06.1970;07.08.2020;G1;G2;G3;G4;G5;G6;G7;G8\n")));
+    const PersonRecord& a = person(g, 1);
+    QCOMPARE(a.Symbol, quint8(2));
+    QCOMPARE(a.Surname, QStringLiteral("Sur"));
+    QCOMPARE(a.FirstName, QStringLiteral("First"));
+    QCOMPARE(a.BirthName, QStringLiteral("Birth"));
+    QCOMPARE(a.Born.toString(), QStringLiteral("01.02.1990"));
+    QCOMPARE(a.Died.toString(), QStringLiteral("03.04.2050"));
+    QCOMPARE(a.Features[0], QStringLiteral("Kind"));
+    for (int i = 1; i < 8; ++i) QCOMPARE(a.Features[std::size_t(i)], QStringLiteral("F%1").arg(i + 1));
+    const PersonRecord& b = person(g, 2);
+    QCOMPARE(b.Symbol, quint8(0));
+    QCOMPARE(b.Surname, QStringLiteral("Sur2"));
+    QCOMPARE(b.FirstName, QStringLiteral("First2"));
+    QCOMPARE(b.BirthName, QStringLiteral("Birth2"));
+    QCOMPARE(b.Born.toString(), QStringLiteral("05.06.1970"));
+    QCOMPARE(b.Died.toString(), QStringLiteral("07.08.2020"));
+    for (int i = 0; i < 8; ++i) QCOMPARE(b.Features[std::size_t(i)], QStringLiteral("G%1").arg(i + 1));
+  }
+
+  // Each role at its place with its text; the role pairs become couples.
+  void rolePositions_data() {
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("MST") << "MST" << QPointF(-2250, 1800) << "Stiefmutter";
+    QTest::newRow("V") << "V" << QPointF(-750, 1800) << "Vater";
+    QTest::newRow("M") << "M" << QPointF(750, 1800) << "Mutter";
+    QTest::newRow("VST") << "VST" << QPointF(2250, 1800) << "Stiefvater";
+    QTest::newRow("VAD") << "VAD" << QPointF(-3000, 3600) << "Adoptivvater";
+    QTest::newRow("MAD") << "MAD" << QPointF(-1500, 3600) << "Adoptivmutter";
+    QTest::newRow("VPF") << "VPF" << QPointF(1500, 3600) << "Pflegevater";
+    QTest::newRow("MPF") << "MPF" << QPointF(3000, 3600) << "Pflegemutter";
+    QTest::newRow("K") << "K" << QPointF(0, 3600) << "Kind";
+  }
+  void rolePositions() {
+    QFETCH(QString, role);
+    QFETCH(QPointF, at);
+    QFETCH(QString, text);
+    Genogram g;
+    QVERIFY(DatenUebernehmen(g, writeTransfer("PERSON=" + role.toUtf8() + ";m;Name\n")));
+    QCOMPARE(QPointF(person(g, 1).X, person(g, 1).Y), at);
+    QCOMPARE(person(g, 1).Features[0], text);
+  }
+  void rolePairs() {
+    Genogram g;
+    QVERIFY(DatenUebernehmen(g, writeTransfer("PERSON=MST;w\nPERSON=V;m\nPERSON=M;w\nPERSON=VST;m\n"
+                                              "PERSON=VAD;m\nPERSON=MAD;w\nPERSON=VPF;m\nPERSON=MPF;w\n")));
+    QCOMPARE(g.PersonCount(), 8);
+    const std::pair<int, int> couples[] = {{1, 2}, {2, 3}, {3, 4}, {5, 6}, {7, 8}};
+    for (const auto& [a, b] : couples) {
+      PartnershipRecord p;
+      QVERIFY2(BeziehungSuchen(g, person(g, a).Id, person(g, b).Id, p) > 0,
+               qPrintable(person(g, a).Features[0] + " + " + person(g, b).Features[0]));
+    }
+    QCOMPARE(g.PartnershipCount(), 5);
   }
 
   void hundredTwentyPersons() {

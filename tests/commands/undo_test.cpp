@@ -5,9 +5,11 @@
 #include <QtTest>
 #include <random>
 
+#include "commands/document_commands.h"
 #include "editing_fixtures.h"
 #include "files/document_file.h"
 #include "genogram_generator.h"
+#include "platform/settings_store.h"
 #include "scripted_prompts.h"
 #include "test_registry.h"
 
@@ -278,6 +280,103 @@ class UndoTest : public QObject {
     QCOMPARE(g.PersonCount(), 2);
     startNewDocument(g);
     QVERIFY(!g.history.canUndo());
+  }
+
+  // Sequences around the saved state: e = a new person as a step, s =
+  // "Speichern", u / r = undo / redo. Modified says whether the document
+  // differs from the file, and the question on close follows it.
+  void modifiedAroundTheSavedState_data() {
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("saved") << "e s" << false;
+    QTest::newRow("undone after the save") << "e s u" << true;
+    QTest::newRow("redone to the saved state") << "e s u r" << false;
+    QTest::newRow("edit undone back to the saved state") << "e s e u" << false;
+    QTest::newRow("edit undone and redone") << "e s e u r" << true;
+    QTest::newRow("new edit after undoing past the save") << "e s u e" << true;
+    QTest::newRow("that edit undone") << "e s u e u" << true;
+    QTest::newRow("that edit undone and redone") << "e s u e u r" << true;
+    QTest::newRow("all undone and redone") << "e e s u u r r" << false;
+    QTest::newRow("saved twice, undone") << "e s e s u" << true;
+    QTest::newRow("saved twice, undone and redone") << "e s e s u r" << false;
+  }
+  void modifiedAroundTheSavedState() {
+    QFETCH(QString, actions);
+    QFETCH(bool, modified);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.kns"));
+    ScriptedPrompts prompts;
+    MemorySettingsStore settings;
+    Genogram g(&prompts);
+    DocumentCommands commands(g, prompts, settings);
+    Editing e(g);
+    int persons = 0;
+    for (const QString& a : actions.split(QLatin1Char(' '))) {
+      if (a == QLatin1String("e")) {
+        UndoStep s(g, QStringLiteral("Person"));
+        addPerson(e, 1000.0 * ++persons, 0);
+        g.Modified = true;
+      } else if (a == QLatin1String("s")) {
+        prompts.files = {path};  // the first save asks for the name
+        commands.MDSpeichern_Click();
+      } else if (a == QLatin1String("u")) {
+        QVERIFY(g.history.undo(g));
+      } else {
+        QVERIFY(g.history.redo(g));
+      }
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(serializeDocument(g) != file.readAll(), modified);
+    QCOMPARE(g.Modified, modified);
+    prompts.answers = {PromptAnswer::Cancel};
+    QCOMPARE(commands.Form_QueryUnload(), !modified);
+    QCOMPARE(prompts.asked.size(), modified ? 1 : 0);
+  }
+
+  // Changes made outside any step are a step of their own once the next
+  // step opens, and a save takes them into the saved state first.
+  void looseChangesBecomeTheirOwnStep() {
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    Genogram g(&prompts);
+    Editing e(g);
+    {
+      UndoStep s(g, QStringLiteral("Person"));
+      addPerson(e, 0, 0);
+    }
+    g.store.persons.edit(1).Surname = QStringLiteral("Lose");  // no step open
+    {
+      UndoStep s(g, QStringLiteral("Person"));
+      addPerson(e, 1000, 0);
+    }
+    QVERIFY(g.history.undo(g));
+    QCOMPARE(g.PersonCount(), 1);
+    QCOMPARE(g.store.persons.at(1).Surname, QStringLiteral("Lose"));
+    QVERIFY(g.history.undo(g));
+    QCOMPARE(g.PersonCount(), 1);
+    QCOMPARE(g.store.persons.at(1).Surname, QString());
+
+    // Loose again, then saved: an edit after the save undone gives exactly
+    // the saved document, unmodified.
+    g.store.persons.edit(1).Surname = QStringLiteral("Gespeichert");
+    g.Modified = true;
+    const QString path = dir.filePath(QStringLiteral("a.kns"));
+    QVERIFY(DateiSpeichern(g, path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    {
+      UndoStep s(g, QStringLiteral("Person"));
+      addPerson(e, 2000, 0);
+      g.Modified = true;
+    }
+    QVERIFY(g.history.undo(g));
+    QCOMPARE(serializeDocument(g), saved);
+    QVERIFY(!g.Modified);
+    QVERIFY(g.history.undo(g));
+    QCOMPARE(g.store.persons.at(1).Surname, QString());
+    QVERIFY(g.Modified);
   }
 
   // The filter's marks are a view: setting them is no step, a record that

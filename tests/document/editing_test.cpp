@@ -230,6 +230,42 @@ class EditingTest : public QObject {
     QCOMPARE(kinds(g), QStringList({"L ", "P ", "L "}));
   }
 
+  // A twin relation of any kind ending in "1" (dizygotic) or "2"
+  // (monozygotic) marks both children's parenthoods after the edit, named
+  // either way round; other kinds mark nobody.
+  void twinKinds_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("secondFirst");
+    QTest::addColumn<bool>("twins");
+    QTest::newRow("N1") << "N1" << false << true;
+    QTest::newRow("N2") << "N2" << false << true;
+    QTest::newRow("P1") << "P1" << false << true;
+    QTest::newRow("E2") << "E2" << false << true;
+    QTest::newRow("N1 named the other way") << "N1" << true << true;
+    QTest::newRow("N2 named the other way") << "N2" << true << true;
+    QTest::newRow("N") << "N" << false << false;
+    QTest::newRow("P") << "P" << false << false;
+    QTest::newRow("E") << "E" << false << false;
+  }
+  void twinKinds() {
+    QFETCH(QString, kind);
+    QFETCH(bool, secondFirst);
+    QFETCH(bool, twins);
+    Genogram g;
+    Editing e(g);
+    const PersonRecord f = addPerson(e, 0, 0), m = addPerson(e, 1200, 0, 2);
+    const PartnershipRecord parents = marry(e, f, m);
+    const PersonRecord t1 = addPerson(e, 0, 2000), t2 = addPerson(e, 1200, 2000, 2);
+    addChild(e, t1, parents.Id.toLong());
+    addChild(e, t2, parents.Id.toLong());
+    e.BeziehungBearbeiten(0, secondFirst ? t2 : t1, secondFirst ? t1 : t2, PartnershipRecord{});
+    g.CurrentPartnership.Kind = Variant::string(kind);
+    e.sel.FocusKind = QStringLiteral("NeueBeziehung");
+    e.BBOK_Click();
+    QCOMPARE(g.PartnershipCount(), 2);
+    QCOMPARE(kinds(g), twins ? QStringList({"LZ", "LZ"}) : QStringList({"L ", "L "}));
+  }
+
   void parenthoodDeletionLowersCount() {
     Genogram g;
     Editing e(g);

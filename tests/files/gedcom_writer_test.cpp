@@ -94,6 +94,28 @@ class GedcomWriterTest : public QObject {
       QVERIFY2(!rec.contains(unwanted), qPrintable(xref + ": unexpected " + unwanted));
   }
 
+  // "1 DIV Y" only for a divorced couple; a separated one keeps its
+  // separation date in the note and is not divorced.
+  void divorceOnlyWhenDivorced_data() {
+    QTest::addColumn<int>("separation");
+    QTest::addColumn<bool>("divorced");
+    QTest::newRow("together") << 0 << false;
+    QTest::newRow("separated") << 1 << false;
+    QTest::newRow("divorced") << 2 << true;
+  }
+  void divorceOnlyWhenDivorced() {
+    QFETCH(int, separation);
+    QFETCH(bool, divorced);
+    Genogram g;
+    buildExchangeFamily(g);
+    g.store.partnerships.edit(1).Separation = Variant::integer(qint16(separation));
+    const QStringList rec = recordOf(gedcomLines(gedcomBytes(g)), QStringLiteral("@F1@"));
+    QVERIFY(!rec.isEmpty());
+    QCOMPARE(rec.contains(QStringLiteral("1 DIV Y")), divorced);
+    QCOMPARE(rec.contains(QStringLiteral("3 CONT ... getrennt seit: 1989")), separation > 0);
+    QCOMPARE(rec.contains(QStringLiteral("3 CONT ... geschieden seit: 1990")), divorced);
+  }
+
   void arrowOnlyPairIsNoFamily() {
     Genogram g;
     buildExchangeFamily(g);

@@ -105,6 +105,40 @@ class PdfExportTest : public QObject {
     }
   }
 
+  // The legend goes on the title block's sheet, in a corner free of
+  // persons; when no corner is free, onto a page of its own.
+  void legendOnTheTitleSheet() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QTemporaryDir dir;
+    Genogram g;
+    g.programFolder = dir.path();
+    printtest::spreadFamily(g);
+    const PdfPaper page;
+    const ViewState v = sixSheetView(g, pageTwipsOf(page.size, page.orientation));
+    const QString pdf = dir.filePath(QStringLiteral("legend.pdf"));
+    LegendOptions legend;
+    legend.print = true;
+    QString error;
+    QVERIFY2(writeSheetsPdf(g, v, page, sheets({2, 4}), pdf, &error, legend), qPrintable(error));
+    QCOMPARE(printtest::pdfPages(pdf), 2);
+    QVERIFY(printtest::pdfText(pdf, 1).contains(QLatin1String("Legende")));
+    QVERIFY(printtest::pdfText(pdf, 1).contains(QLatin1String("Mann")));
+    QVERIFY(!printtest::pdfText(pdf, 2).contains(QLatin1String("Legende")));
+    // Without sheet 2, the first printed sheet.
+    QVERIFY(writeSheetsPdf(g, v, page, sheets({4, 6}), pdf, &error, legend));
+    QVERIFY(printtest::pdfText(pdf, 1).contains(QLatin1String("Legende")));
+    // Persons in every corner of sheet 2: the legend gets a page of its own.
+    const SheetGeometry sg = sheetGeometry(v, g.SymbolScale.toDouble());
+    qint32 id = 10;
+    for (double x : {sg.L + 900, sg.L + sg.Pw - 900})
+      for (double y : {900.0, sg.Ph - 900})
+        printtest::addPerson(g, id++, x, y, QStringLiteral("Ecke"));
+    QVERIFY(writeSheetsPdf(g, v, page, sheets({2}), pdf, &error, legend));
+    QCOMPARE(printtest::pdfPages(pdf), 2);
+    QVERIFY(!printtest::pdfText(pdf, 1).contains(QLatin1String("Legende")));
+    QVERIFY(printtest::pdfText(pdf, 2).contains(QLatin1String("Legende")));
+  }
+
   // A PDF that cannot be finished leaves the previous file as it was.
   void failedWriteKeepsTheOldFile() {
     QTemporaryDir dir;

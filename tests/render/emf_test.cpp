@@ -134,6 +134,69 @@ const QMap<QString, quint32> kTypes = {
     {"CREATEPEN", emf::CREATEPEN}, {"CREATEBRUSHINDIRECT", emf::CREATEBRUSHINDIRECT},
     {"EXTCREATEFONTINDIRECTW", emf::EXTCREATEFONTINDIRECTW}};
 
+// The colour 0x00BBGGRR as it appears in an image: the bounding box of the
+// pixels near it.
+QRect boxOf(const QImage& img, qint32 bgr) {
+  const QColor want(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+  QRect box;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb c = line[x];
+      if (qAlpha(c) > 200 && std::abs(qRed(c) - want.red()) < 40 && std::abs(qGreen(c) - want.green()) < 40 &&
+          std::abs(qBlue(c) - want.blue()) < 40)
+        box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+// Within 3 pixels of the metafile (6 of the PNG).
+bool sameBox(const QRect& a, const QRect& b) {
+  return std::abs(a.left() - b.left()) <= 6 && std::abs(a.top() - b.top()) <= 6 &&
+         std::abs(a.width() - b.width()) <= 6 && std::abs(a.height() - b.height()) <= 6;
+}
+
+QString describe(const QRect& a, const QRect& b) {
+  return QStringLiteral("%1,%2 %3x%4 and %5,%6 %7x%8")
+      .arg(a.left()).arg(a.top()).arg(a.width()).arg(a.height())
+      .arg(b.left()).arg(b.top()).arg(b.width()).arg(b.height());
+}
+
+// Our PNG export and the exported metafile as emf2svg-conv reads it, drawn
+// at the PNG's size onto `page`.
+struct Renderings {
+  QImage ours, theirs;
+  QString error;
+};
+Renderings renderBoth(Genogram& g, const QString& conv, const QColor& page) {
+  Renderings r;
+  const QString dir = tempFolder();
+  if (!exportDrawing(g, dir + "/f.emf", &r.error) || !exportDrawing(g, dir + "/f.png", &r.error)) return r;
+  QProcess p;
+  p.start(conv, {QStringLiteral("-i"), dir + "/f.emf", QStringLiteral("-o"), dir + "/f.svg"});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+    r.error = QStringLiteral("emf2svg-conv failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+  }
+  r.ours = QImage(dir + "/f.png").convertToFormat(QImage::Format_ARGB32);
+  QSvgRenderer svg(dir + "/f.svg");
+  if (!svg.isValid()) {
+    r.error = QStringLiteral("the SVG does not read");
+    return r;
+  }
+  // Our PNG is drawn at twice the metafile's resolution.
+  if (std::abs(double(r.ours.width()) / svg.defaultSize().width() - 2) > 0.01) {
+    r.error = QStringLiteral("the PNG is not twice the metafile's size");
+    return r;
+  }
+  r.theirs = QImage(r.ours.size(), QImage::Format_ARGB32);
+  r.theirs.fill(page);
+  QPainter painter(&r.theirs);
+  svg.render(&painter);
+  return r;
+}
+
 }  // namespace
 
 class EmfTest : public QObject {
@@ -358,50 +421,48 @@ class EmfTest : public QObject {
     const qint32 colours[] = {0x0000FF, 0x00C000, 0xFF0000, 0x00FFFF};  // 0x00BBGGRR
     int i = 0;
     for (PersonRecord& p : g.store.persons.editAll()) p.FillColor = Variant::longValue(colours[i++]);
-    const QString dir = tempFolder();
-    QString error;
-    QVERIFY2(exportDrawing(g, dir + "/f.emf", &error), qPrintable(error));
-    QVERIFY2(exportDrawing(g, dir + "/f.png", &error), qPrintable(error));
-    QProcess p;
-    p.start(conv, {QStringLiteral("-i"), dir + "/f.emf", QStringLiteral("-o"), dir + "/f.svg"});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitCode(), 0);
-    const QImage ours = QImage(dir + "/f.png").convertToFormat(QImage::Format_RGB32);
-    QSvgRenderer svg(dir + "/f.svg");
-    QVERIFY(svg.isValid());
-    QImage theirs(ours.size(), QImage::Format_RGB32);
-    theirs.fill(Qt::white);
-    {
-      QPainter painter(&theirs);
-      svg.render(&painter);
-    }
-    // Our PNG is drawn at twice the metafile's resolution.
-    const double scale = double(ours.width()) / svg.defaultSize().width();
-    QVERIFY(std::abs(scale - 2) < 0.01);
-    auto boxOf = [](const QImage& img, qint32 bgr) {
-      const QColor want(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-      QRect box;
-      for (int y = 0; y < img.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-          const QRgb c = line[x];
-          if (std::abs(qRed(c) - want.red()) < 40 && std::abs(qGreen(c) - want.green()) < 40 &&
-              std::abs(qBlue(c) - want.blue()) < 40)
-            box |= QRect(x, y, 1, 1);
-        }
-      }
-      return box;
-    };
+    const Renderings r = renderBoth(g, conv, Qt::white);
+    QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
     for (qint32 c : colours) {
-      const QRect a = boxOf(ours, c), b = boxOf(theirs, c);
+      const QRect a = boxOf(r.ours, c), b = boxOf(r.theirs, c);
       QVERIFY2(!a.isEmpty() && !b.isEmpty(), qPrintable(QString::number(c, 16)));
-      // Within 3 pixels of the metafile (6 of the PNG).
-      QVERIFY2(std::abs(a.left() - b.left()) <= 6 && std::abs(a.top() - b.top()) <= 6 &&
-                   std::abs(a.width() - b.width()) <= 6 && std::abs(a.height() - b.height()) <= 6,
-               qPrintable(QStringLiteral("%1: ours %2,%3 %4x%5, theirs %6,%7 %8x%9")
-                              .arg(c, 0, 16).arg(a.left()).arg(a.top()).arg(a.width()).arg(a.height())
-                              .arg(b.left()).arg(b.top()).arg(b.width()).arg(b.height())));
+      QVERIFY2(sameBox(a, b), qPrintable(QStringLiteral("%1: %2").arg(c, 0, 16).arg(describe(a, b))));
     }
+  }
+
+  // A circle divided horizontally or vertically: the independent renderer
+  // fills the same half of the metafile's symbol as our export (the lower
+  // one, the left one); the export's white background covers the picture.
+  void halfFilledSymbolsAndBackground() {
+    const QString conv = QStandardPaths::findExecutable(QStringLiteral("emf2svg-conv"));
+    if (conv.isEmpty()) QSKIP("emf2svg-conv is not installed (scripts/install-deps installs it)");
+    Genogram g;
+    const qint32 fill = 0x00C000, horizontal = 0xFF0000, vertical = 0x0000FF;  // 0x00BBGGRR
+    addPerson(g, 0, 0, QStringLiteral("Waagrecht"), 2);
+    addPerson(g, 3000, 0, QStringLiteral("Senkrecht"), 2);
+    for (PersonRecord& p : g.store.persons.editAll()) {
+      p.FillColor = Variant::longValue(fill);
+      (p.X == 0 ? p.DividedHorizontally : p.DividedVertically) = 1;
+      p.SecondColor = Variant::longValue(p.X == 0 ? horizontal : vertical);
+    }
+    const Renderings r = renderBoth(g, conv, Qt::transparent);
+    QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+    for (qint32 c : {horizontal, vertical}) {
+      const QRect a = boxOf(r.ours, c), b = boxOf(r.theirs, c);
+      QVERIFY2(!a.isEmpty() && !b.isEmpty(), qPrintable(QString::number(c, 16)));
+      QVERIFY2(sameBox(a, b), qPrintable(QStringLiteral("%1: %2").arg(c, 0, 16).arg(describe(a, b))));
+    }
+    // The halves themselves: the rest of each disc shows the fill colour.
+    auto fillAround = [&](const QRect& half) {
+      const QRect near = half.adjusted(-80, -80, 80, 80);
+      return boxOf(r.ours.copy(near), fill).translated(near.topLeft());
+    };
+    const QRect lower = boxOf(r.ours, horizontal), left = boxOf(r.ours, vertical);
+    QVERIFY2(fillAround(lower).center().y() < lower.top(), qPrintable(describe(lower, fillAround(lower))));
+    QVERIFY2(fillAround(left).center().x() > left.right(), qPrintable(describe(left, fillAround(left))));
+    // White to the corners, drawn by the metafile itself onto a transparent page.
+    for (const QPoint& corner : {QPoint(1, 1), QPoint(r.theirs.width() - 2, r.theirs.height() - 2)})
+      QCOMPARE(QColor(r.theirs.pixel(corner)), QColor(Qt::white));
   }
 };
 
