@@ -640,6 +640,29 @@
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Kinscribe – Handbuch</source>
+        <translation>Kinscribe – Manual</translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>&amp;Weitersuchen</source>
+        <translation>Find &amp;Next</translation>
+    </message>
+    <message>
+        <source>Suchen:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Not found</translation>
+    </message>
+</context>
+<context>
     <name>Legend</name>
     <message>
         <source>Legende</source>
@@ -955,6 +978,10 @@
     <message>
         <source>Layout &amp;wiederherstellen</source>
         <translation>&amp;Apply Saved Layout</translation>
+    </message>
+    <message>
+        <source>Nur verfügbar, wenn das Programm mit einer Adresse gebaut wurde.</source>
+        <translation>Only available when the program was built with an address.</translation>
     </message>
     <message>
         <source>&amp;Legende drucken</source>

@@ -24,6 +24,7 @@
 #include "app/print_commands.h"
 #include "app/toolbar_icons.h"
 #include "app/view_commands.h"
+#include "dialogs/help_window.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
 #include "files/layout_config.h"
@@ -344,6 +345,7 @@ void frmMain::buildMenus() {
 
   // Hilfe
   QMenu* h = addMenu(nullptr, u("MHilfe"));
+  h->setToolTipsVisible(true);
   addItem(h, u("MHHandbuch"));
   h->addSeparator();
   addItem(h, u("mnuHilfeMailSchreiben"));
@@ -412,7 +414,8 @@ void frmMain::connectOwnCommands() {
   setCommand(u("mnuOptionenVerzeichnis"), [c] { c->mnuOptionenVerzeichnis_Click(); });
 
   // The manual is offered when it was installed with the program.
-  if (QFileInfo::exists(QDir(g_.programFolder).filePath(QStringLiteral("HandbkD.pdf"))))
+  if (!manualFile(g_.programFolder, Language::German).isEmpty() ||
+      !manualFile(g_.programFolder, Language::English).isEmpty())
     setCommand(u("MHHandbuch"), [this] { MHHandbuch_Click(); });
   if (*KINSCRIBE_MAIL)
     setCommand(u("mnuHilfeMailSchreiben"), [] {
@@ -481,6 +484,12 @@ void frmMain::StringsEinlesen() {
   for (const MenuText& m : kMenuTexts)
     if (QAction* a = actions_.value(u(m.name))) a->setText(QCoreApplication::translate("Menu", m.german));
   actions_.value(u("MOSprache"))->setVisible(true);
+  // Without addresses given to the build the two items stay disabled; the
+  // tooltip says why.
+  const QString noAddress = QCoreApplication::translate(
+      "Menu", "Nur verfügbar, wenn das Programm mit einer Adresse gebaut wurde.");
+  actions_.value(u("mnuHilfeMailSchreiben"))->setToolTip(*KINSCRIBE_MAIL ? QString() : noAddress);
+  actions_.value(u("mnuHilfeHomepageAnwählen"))->setToolTip(*KINSCRIBE_HOMEPAGE ? QString() : noAddress);
   QString help = QCoreApplication::translate("HelpFile", "\\kins.hlp");
   if (help.startsWith(QLatin1Char('\\'))) help.remove(0, 1);
   helpFile_ = QDir(g_.programFolder).filePath(help);
@@ -621,8 +630,24 @@ void frmMain::MHInfo_Click() {
 }
 
 void frmMain::MHHandbuch_Click() {
-  const QString manual = QDir(g_.programFolder).filePath(QStringLiteral("HandbkD.pdf"));
-  QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+  QString file = manualFile(g_.programFolder, currentLanguage());
+  if (file.isEmpty())
+    file = manualFile(g_.programFolder, currentLanguage() == Language::German ? Language::English
+                                                                              : Language::German);
+  // One window, in the language chosen when it was opened last.
+  if (helpWindow_ && helpWindow_->property("manual").toString() != file) {
+    helpWindow_->close();
+    helpWindow_->deleteLater();
+    helpWindow_ = nullptr;
+  }
+  if (!helpWindow_) {
+    helpWindow_ = new HelpWindow(file, this);
+    helpWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    helpWindow_->setProperty("manual", file);
+  }
+  helpWindow_->show();
+  helpWindow_->raise();
+  helpWindow_->activateWindow();
 }
 
 void frmMain::checkPictureMode(int mode) {

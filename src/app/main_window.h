@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +85,8 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   // language, and the help file of that language.
   void StringsEinlesen();
   const QString& helpFile() const { return helpFile_; }
+  // The manual's window while it is open.
+  QWidget* helpWindow() const { return helpWindow_; }
 
   // DocumentWindow
   void captionChanged(const QString& caption) override;
@@ -147,4 +150,5 @@ class frmMain : public QMainWindow, public DocumentWindow, public StartupHost {
   bool printerInstalled_ = false;
   std::unique_ptr<PrinterChoice> printer_;
   QString helpFile_;
+  QPointer<QWidget> helpWindow_;
 };

@@ -24,6 +24,9 @@ set(wanted
   share/doc/kinscribe/copyright
   share/doc/kinscribe/changelog.gz
   share/kinscribe/Symbole/Herz.bmp
+  share/doc/kinscribe/de/handbuch.md
+  share/doc/kinscribe/en/manual.md
+  share/doc/kinscribe/images/hauptfenster.png
   ${EXTRA_WANTED})
 foreach(f ${wanted})
   if(NOT f IN_LIST installed)
