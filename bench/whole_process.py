@@ -2,7 +2,9 @@
 """Times the program as a user does, from outside: whole-process wall and CPU
 time of --convert, --dump, --export and of the editor's start-up until its
 first frame, beside a floor (copying the document with cp, reading it with
-cat) and the bare start-up (--version). Prints medians and ratios.
+cat) and the bare start-up (--version); the same document encrypted, and the
+key derivation alone (--decrypt of an empty document). Prints medians and
+ratios.
 
     bench/whole_process.py [--build build] [--persons 32000] [--runs 7] [--xvfb]
 
@@ -79,6 +81,17 @@ def main():
             editor_env["QT_QPA_PLATFORM"] = "offscreen"
 
         out = os.path.join(work, "out.kns")
+        passfile = os.path.join(work, "pass.txt")
+        with open(passfile, "w") as f:
+            f.write("Kinscribe bench passphrase\n")
+        sealed = os.path.join(work, "sealed.kns")
+        subprocess.run([program, "--encrypt", doc, sealed, "--passphrase-file", passfile], check=True, env=cli_env)
+        empty_doc = os.path.join(work, "empty.kns")
+        subprocess.run([maker, empty_doc, "0"], check=True)
+        empty_sealed = os.path.join(work, "empty_sealed.kns")
+        subprocess.run([program, "--encrypt", empty_doc, empty_sealed, "--passphrase-file", passfile],
+                       check=True, env=cli_env)
+        pf = ["--passphrase-file", passfile]
         rows = [
             ("floor: cp", ["cp", doc, os.path.join(work, "copy.kns")], env),
             ("floor: cat", ["cat", doc], env),
@@ -87,6 +100,9 @@ def main():
             ("--dump", [program, "--dump", doc], cli_env),
             ("--export png", [program, "--export", os.path.join(work, "out.png"), doc], cli_env),
             ("--export svg", [program, "--export", os.path.join(work, "out.svg"), doc], cli_env),
+            ("key derivation (--decrypt 0)", [program, "--decrypt", empty_sealed, out] + pf, cli_env),
+            ("--convert encrypted", [program, "--convert", sealed, out] + pf, cli_env),
+            ("--dump encrypted", [program, "--dump", sealed] + pf, cli_env),
             ("editor to first frame", editor, editor_env),
             ("editor, empty document", [c for c in editor if c != doc], editor_env),
         ]
@@ -110,6 +126,14 @@ def main():
               f"{2 * size / max(beyond, 1e-9) / 1e6:.0f} MB/s read and written")
         dump = results["--dump"]
         print(f"--dump beyond start-up: {(dump[0] - startup[0]) * 1e3:.1f} ms wall")
+        kdf = results["key derivation (--decrypt 0)"][0] - startup[0]
+        conv_enc = results["--convert encrypted"][0]
+        dump_enc = results["--dump encrypted"][0]
+        print(f"key derivation: {kdf * 1e3:.1f} ms wall")
+        print(f"--convert encrypted: {conv_enc * 1e3:.1f} ms = plain + key derivation + "
+              f"{(conv_enc - kdf - conv[0]) / conv[0] * 100:+.1f} % of plain")
+        print(f"--dump encrypted: {dump_enc * 1e3:.1f} ms = plain + key derivation + "
+              f"{(dump_enc - kdf - dump[0]) / dump[0] * 100:+.1f} % of plain")
         first = results["editor to first frame"]
         empty = results["editor, empty document"]
         print(f"editor to first frame: {first[0] * 1e3:.1f} ms wall "

@@ -6,6 +6,7 @@
 
 #include "document/record_codec.h"
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 #include "files/gedcom_writer.h"
 #include "genogram_generator.h"
 #include "older_writers.h"
@@ -56,6 +57,19 @@ int main(int argc, char** argv) {
        "1 BIRT\n2 DATE 12 MAR 1950\n1 NOTE @N1@\n1 FAMS @F1@\n0 @I2@ INDI\n1 NAME Eva /Stra\xC7" "e/\n"
        "2 TYPE birth\n1 SEX F\n1 DEAT Y\n1 FAMS @F1@\n0 @I3@ INDI\n1 NAME Kim //\n1 FAMC @F1@\n"
        "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE ABT 1975\n1 DIV\n0 TRLR\n");
+  // Encrypted documents under the fuzzer's key: whole, and cut after a chunk.
+  QDir().mkpath(out + "/sealed");
+  const auto key = fuzzingKey();
+  if (!key) return 1;
+  for (int persons : {0, 3, 400}) {
+    Genogram g;
+    generateGenogram(g, persons, unsigned(persons) + 3);
+    const QByteArray sealedBytes = sealDocumentBytes(serializeDocument(g), *key);
+    save(QStringLiteral("%1/sealed/doc_%2.kns").arg(out).arg(persons), sealedBytes);
+    if (sealedBytes.size() > sealed::kHeaderSize + qsizetype(sealed::kChunkSize) + 17)
+      save(QStringLiteral("%1/sealed/cut_%2.kns").arg(out).arg(persons),
+           sealedBytes.left(sealed::kHeaderSize + sealed::kChunkSize + 17));
+  }
   save(out + "/layout/german.cfg", encodeRecord(LayoutSettings::defaults(Language::German)));
   save(out + "/layout/english.cfg", encodeRecord(LayoutSettings::defaults(Language::English)));
   return 0;

@@ -21,6 +21,14 @@
                                            Daten zu Personen als PDF
         kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]
                                            Blätter drucken (Voreinstellung: die mit Personen)
+        kinscribe --encrypt EIN AUS --passphrase-file PDATEI
+                                           Dokument verschlüsselt schreiben
+        kinscribe --decrypt EIN AUS --passphrase-file PDATEI
+                                           Dokument unverschlüsselt schreiben
+        --passphrase-file PDATEI           Passphrase verschlüsselter Dokumente (erste Zeile)
+        kinscribe --anonymise EIN AUS [--names initials|roles|numbers]
+                  [--dates years|ages|none] [--keep-comments]
+                                           anonymisierte Kopie für die Supervision schreiben
         kinscribe --lang de|en             Sprache der Meldungen
         kinscribe --help | --version
 </source>
@@ -37,6 +45,14 @@
                                            the persons&apos; data as PDF
         kinscribe --print FILE [--printer NAME] [--sheets 1,2,…]
                                            print sheets (by default those with persons)
+        kinscribe --encrypt IN OUT --passphrase-file PFILE
+                                           write the document encrypted
+        kinscribe --decrypt IN OUT --passphrase-file PFILE
+                                           write the document unencrypted
+        --passphrase-file PFILE            passphrase of encrypted documents (first line)
+        kinscribe --anonymise IN OUT [--names initials|roles|numbers]
+                  [--dates years|ages|none] [--keep-comments]
+                                           write an anonymised copy for supervision
         kinscribe --lang de|en             language of the messages
         kinscribe --help | --version
 </translation>
@@ -82,6 +98,26 @@
     <message>
         <source>%1 Seite(n) an den Drucker &quot;%2&quot; gesendet.</source>
         <translation type="vanished">%1 page(s) sent to the printer &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Rollen brauchen eine Zentralfigur: das Dokument hat keine.</source>
+        <translation>Roles need an index person: the document has none.</translation>
+    </message>
+    <message>
+        <source>%1 ist bereits verschlüsselt.</source>
+        <translation>%1 is already encrypted.</translation>
+    </message>
+    <message>
+        <source>%1 ist nicht verschlüsselt.</source>
+        <translation>%1 is not encrypted.</translation>
+    </message>
+    <message>
+        <source>--encrypt braucht mit --passphrase-file DATEI eine nicht leere Passphrase.</source>
+        <translation>--encrypt needs a passphrase that is not empty, given with --passphrase-file FILE.</translation>
+    </message>
+    <message>
+        <source>Aufruf: kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…] [--passphrase-file PDATEI]</source>
+        <translation>Usage: kinscribe --print FILE [--printer NAME] [--sheets 1,2,…] [--passphrase-file PFILE]</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1087,14 @@
         <source>&amp;Importieren</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Verschlüsseln...</source>
+        <translation>&amp;Encrypt...</translation>
+    </message>
+    <message>
+        <source>&amp;Anonymisierte Kopie...</source>
+        <translation>&amp;Anonymised copy...</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1719,6 +1763,14 @@ Möchten Sie sie wiederherstellen? (Nein verwirft sie.)</source>
 
 Do you want to restore them? (No discards them.)</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie vom %1</source>
+        <translation>The recovery copy of %1</translation>
+    </message>
+    <message>
+        <source>ein verschlüsseltes Dokument</source>
+        <translation>an encrypted document</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
@@ -1954,6 +2006,156 @@ Do you want to restore them? (No discards them.)</translation>
     <message>
         <source>Sechs Seiten</source>
         <translation>Six Pages</translation>
+    </message>
+</context>
+<context>
+    <name>Encryption</name>
+    <message>
+        <source>Die Datei ist beschädigt oder die Passphrase ist falsch.</source>
+        <translation>The file is damaged or the passphrase is wrong.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde mit einer neueren Version des Programms verschlüsselt (Format %1).
+Zur Bearbeitung dieser Datei müssen Sie sich diese Version des Programms besorgen.</source>
+        <translation>The file was encrypted by a newer version of the program (format %1).
+To edit this file you need that version of the program.</translation>
+    </message>
+    <message>
+        <source>Verschlüsseltes Dokument</source>
+        <translation>Encrypted document</translation>
+    </message>
+    <message>
+        <source>%1 ist verschlüsselt.
+Bitte geben Sie die Passphrase ein:</source>
+        <translation>%1 is encrypted.
+Please enter the passphrase:</translation>
+    </message>
+    <message>
+        <source>(Versuch %1 von 3)</source>
+        <translation>(attempt %1 of 3)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt.</source>
+        <translation>The file is damaged.</translation>
+    </message>
+    <message>
+        <source>Das Dokument ist verschlüsselt, die Ausgabe aber nicht: exportierte Dateien und Ausdrucke sind für jeden lesbar, der sie erhält. Bewahren Sie sie entsprechend auf.</source>
+        <translation>The document is encrypted, but its output is not: exported files and printouts can be read by anyone who gets them. Keep them accordingly.</translation>
+    </message>
+    <message>
+        <source>Ohne Passphrase wird das Dokument unverschlüsselt gespeichert.</source>
+        <translation>Without a passphrase the document is saved unencrypted.</translation>
+    </message>
+    <message>
+        <source>Schwach: leicht zu erraten. Nehmen Sie mehrere Wörter oder mehr Zeichen.</source>
+        <translation>Weak: easy to guess. Use several words or more characters.</translation>
+    </message>
+    <message>
+        <source>Mittel: besser mehrere Wörter oder mehr Zeichen.</source>
+        <translation>Fair: several words or more characters would be better.</translation>
+    </message>
+    <message>
+        <source>Stark.</source>
+        <translation>Strong.</translation>
+    </message>
+    <message>
+        <source>Verschlüsseln</source>
+        <translation>Encrypt</translation>
+    </message>
+    <message>
+        <source>Neue Passphrase für dieses Dokument (leer lassen, um die Verschlüsselung aufzuheben):</source>
+        <translation>New passphrase for this document (leave empty to remove the encryption):</translation>
+    </message>
+    <message>
+        <source>Passphrase für dieses Dokument. Ohne sie lässt es sich nicht mehr öffnen: bewahren Sie sie sicher auf.</source>
+        <translation>Passphrase for this document. Without it the document cannot be opened again: keep it safe.</translation>
+    </message>
+    <message>
+        <source>Soll die Verschlüsselung aufgehoben werden? Das Dokument wird beim nächsten Speichern unverschlüsselt geschrieben.</source>
+        <translation>Remove the encryption? The document will be written unencrypted at the next save.</translation>
+    </message>
+    <message>
+        <source>Die Passphrase-Datei %1 kann nicht gelesen werden.</source>
+        <translation>The passphrase file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist verschlüsselt: nennen Sie mit --passphrase-file DATEI eine Datei, die die Passphrase enthält.</source>
+        <translation>The file is encrypted: name a file holding the passphrase with --passphrase-file FILE.</translation>
+    </message>
+    <message>
+        <source>Wiederholen:</source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>Die beiden Eingaben stimmen nicht überein.</source>
+        <translation>The two entries do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>Anonymise</name>
+    <message>
+        <source>anonymisiert</source>
+        <translation>anonymised</translation>
+    </message>
+    <message>
+        <source>Anonymisierte Kopie speichern</source>
+        <translation>Save anonymised copy</translation>
+    </message>
+    <message>
+        <source>Anonymisierte Kopie</source>
+        <translation>Anonymised copy</translation>
+    </message>
+    <message>
+        <source>Die anonymisierte Kopie kann nicht an die Stelle des Originals treten. Bitte wählen Sie einen anderen Dateinamen.</source>
+        <translation>The anonymised copy cannot replace the original. Please choose another file name.</translation>
+    </message>
+    <message>
+        <source>Namen ersetzen durch</source>
+        <translation>Replace names by</translation>
+    </message>
+    <message>
+        <source>Initialen</source>
+        <translation>Initials</translation>
+    </message>
+    <message>
+        <source>Rollen aus Sicht der Zentralfigur (Vater, Mutter, …)</source>
+        <translation>Roles seen from the index person (father, mother, …)</translation>
+    </message>
+    <message>
+        <source>Nummern</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Das Dokument hat keine Zentralfigur.</source>
+        <translation>The document has no index person.</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>nur Jahre</source>
+        <translation>years only</translation>
+    </message>
+    <message>
+        <source>Alter am Stichtag</source>
+        <translation>ages at the reference date</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>Kommentare behalten</source>
+        <translation>Keep comments</translation>
+    </message>
+    <message>
+        <source>Infotexte, Bilder und der Titelblock werden nicht übernommen; das Original bleibt unverändert.</source>
+        <translation>Information texts, pictures and the title block are left out; the original stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save as...</translation>
     </message>
 </context>
 </TS>

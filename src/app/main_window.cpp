@@ -24,9 +24,11 @@
 #include "app/print_commands.h"
 #include "app/toolbar_icons.h"
 #include "app/view_commands.h"
+#include "dialogs/anonymise_dialog.h"
 #include "dialogs/help_window.h"
 #include "dialogs/language_dialog.h"
 #include "dialogs/password_dialog.h"
+#include "files/encrypted_document.h"
 #include "files/layout_config.h"
 #include "platform/paths.h"
 #include "platform/qt/qt_prompts.h"
@@ -49,11 +51,13 @@ const MenuText kMenuTexts[] = {
     {"MDÖffnen", QT_TRANSLATE_NOOP("Menu", "&Öffnen...")},
     {"MDSpeichern", QT_TRANSLATE_NOOP("Menu", "&Speichern")},
     {"MDSpeichernUnter", QT_TRANSLATE_NOOP("Menu", "Speichern &unter...")},
+    {"MDVerschlüsseln", QT_TRANSLATE_NOOP("Menu", "&Verschlüsseln...")},
     {"MDExportieren", QT_TRANSLATE_NOOP("Menu", "&Exportieren")},
     {"MDEGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDEMetafile", QT_TRANSLATE_NOOP("Menu", "&Metafile (Grafik)...")},
     {"MDEPdf", QT_TRANSLATE_NOOP("Menu", "&PDF-Dokument...")},
     {"MDEPdfDaten", QT_TRANSLATE_NOOP("Menu", "&Daten zu Personen als PDF...")},
+    {"MDEAnonym", QT_TRANSLATE_NOOP("Menu", "&Anonymisierte Kopie...")},
     {"MDImportieren", QT_TRANSLATE_NOOP("Menu", "&Importieren")},
     {"MDIGedcom", QT_TRANSLATE_NOOP("Menu", "&Gedcom-Datei...")},
     {"MDDrucken", QT_TRANSLATE_NOOP("Menu", "&Drucken...")},
@@ -255,12 +259,14 @@ void frmMain::buildMenus() {
   addItem(d, u("MDÖffnen"), QKeySequence(Qt::Key_F3));
   addItem(d, u("MDSpeichern"), QKeySequence(Qt::Key_F2));
   addItem(d, u("MDSpeichernUnter"));
+  addItem(d, u("MDVerschlüsseln"));
   d->addSeparator();
   QMenu* ex = addMenu(d, u("MDExportieren"));
   addItem(ex, u("MDEGedcom"));
   addItem(ex, u("MDEMetafile"));
   addItem(ex, u("MDEPdf"));
   addItem(ex, u("MDEPdfDaten"));
+  addItem(ex, u("MDEAnonym"));
   addItem(addMenu(d, u("MDImportieren")), u("MDIGedcom"));
   d->addSeparator();
   addItem(d, u("MDDrucken"), QKeySequence(Qt::Key_F5));
@@ -384,6 +390,11 @@ void frmMain::connectOwnCommands() {
   setCommand(u("MDÖffnen"), [c] { c->MDOeffnen_Click(); });
   setCommand(u("MDSpeichern"), [c] { c->MDSpeichern_Click(); });
   setCommand(u("MDSpeichernUnter"), [c] { c->MDSpeichernUnter_Click(); });
+  setCommand(u("MDVerschlüsseln"), [c] { c->MDVerschluesseln_Click(); });
+  setCommand(u("MDEAnonym"), [this] {
+    AnonymiseDialog dialog(g_, this);
+    if (dialog.exec() == QDialog::Accepted) saveAnonymisedCopy(g_, *prompts_, dialog.options());
+  });
   setCommand(u("MDBeenden"), [this] { MDBeenden_Click(); });
   for (int i = 1; i <= RecentFiles::kCapacity; ++i)
     setCommand(QStringLiteral("mnuDateiListe%1").arg(i), [c, i] { c->mnuDateiListe_Click(i - 1); });
@@ -438,6 +449,10 @@ void frmMain::runCommand(const QString& name) {
   const QAction* a = actions_.value(name);
   const QString caption = a ? a->text() : buttons_.contains(name) ? buttons_.value(name)->toolTip() : QString();
   UndoStep step = UndoStep::fallback(g_, stepName(caption));
+  // What leaves the program through these is written as the user sees it.
+  static const QStringList plainExports = {u("MDEGedcom"), u("MDEMetafile"), u("MDEPdf"), u("MDEPdfDaten"), u("MDDrucken"),
+                                           u("Drucken"), u("MDDatenZuPersonenDrucken")};
+  if (plainExports.contains(name)) notePlainExport(g_);
   h();
 }
 
@@ -561,7 +576,10 @@ bool frmMain::preferActualSize() {
 
 // ---------------------------------------------------------------- DocumentWindow
 
-void frmMain::captionChanged(const QString& caption) { setWindowTitle(caption); }
+// An encrypted document shows a lock after its name.
+void frmMain::captionChanged(const QString& caption) {
+  setWindowTitle(g_.encrypted() ? caption + QStringLiteral(" \U0001F512") : caption);
+}
 
 void frmMain::autofilterEnabled(bool enabled) {
   setItemAllowed(u("MOFilter"), enabled);

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "commands/anonymise.h"
 #include "commands/gedcom_import.h"
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 #include "files/gedcom_writer.h"
 #include "files/json_dump.h"
 #include "files/layout_config.h"
@@ -32,8 +34,72 @@ QString usage() {
       "                                           Daten zu Personen als PDF\n"
       "        kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]\n"
       "                                           Blätter drucken (Voreinstellung: die mit Personen)\n"
+      "        kinscribe --encrypt EIN AUS --passphrase-file PDATEI\n"
+      "                                           Dokument verschlüsselt schreiben\n"
+      "        kinscribe --decrypt EIN AUS --passphrase-file PDATEI\n"
+      "                                           Dokument unverschlüsselt schreiben\n"
+      "        --passphrase-file PDATEI           Passphrase verschlüsselter Dokumente (erste Zeile)\n"
+      "        kinscribe --anonymise EIN AUS [--names initials|roles|numbers]\n"
+      "                  [--dates years|ages|none] [--keep-comments]\n"
+      "                                           anonymisierte Kopie für die Supervision schreiben\n"
       "        kinscribe --lang de|en             Sprache der Meldungen\n"
       "        kinscribe --help | --version\n");
+}
+
+QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+
+// --encrypt and --decrypt: the document's bytes as they are, sealed or
+// opened, so a round trip gives back the very same file.
+int convertEncryption(bool encrypt, const QString& in, const QString& out,
+                      PassphraseFilePrompts& prompts, QTextStream& err) {
+  QFile f(in);
+  if (!f.open(QIODevice::ReadOnly)) {
+    err << readFailureMessage({ReadFailure::CannotOpen, {}, {}}).text << Qt::endl;
+    return 1;
+  }
+  QByteArray bytes = f.readAll();
+  QByteArray result;
+  if (encrypt) {
+    if (isSealedDocument(bytes)) {
+      err << tr("%1 ist bereits verschlüsselt.").arg(in) << Qt::endl;
+      return 1;
+    }
+    // Only a document is sealed: anything else would become a file that
+    // looks like one and never opens.
+    DocumentData d;
+    ReadFailure failure;
+    if (!parseDocument(bytes, LayoutSettings::defaults(currentLanguage()), currentLanguage(), d,
+                       failure)) {
+      err << readFailureMessage(failure).text << Qt::endl;
+      return 1;
+    }
+    if (!prompts.hasPassphrase() || prompts.passphraseText().isEmpty()) {
+      err << tr("--encrypt braucht mit --passphrase-file DATEI eine nicht leere Passphrase.")
+          << Qt::endl;
+      return 2;
+    }
+    const std::shared_ptr<const DocumentKey> key = DocumentKey::create(prompts.passphraseText());
+    if (!key) {
+      err << QCoreApplication::translate("Messages", "Nicht genügend Arbeitsspeicher.") << Qt::endl;
+      return 1;
+    }
+    result = sealDocumentBytes(bytes, *key);
+  } else {
+    if (!isSealedDocument(bytes)) {
+      err << tr("%1 ist nicht verschlüsselt.").arg(in) << Qt::endl;
+      return 1;
+    }
+    std::shared_ptr<const DocumentKey> key;
+    if (unsealWithPrompts(&prompts, bytes, in, nullptr, &result, &key) != SealStatus::Ok) return 1;
+  }
+  int errorNumber = 0;
+  const QString error = writeFileAtomically(out, result, &errorNumber);
+  result.fill('\0');
+  if (!error.isEmpty()) {
+    err << QStringLiteral("%1 (%2): %3").arg(error).arg(errorNumber).arg(out) << Qt::endl;
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -56,6 +122,18 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
       --i;
     }
   }
+  PassphraseFilePrompts prompts(err);
+  for (int i = 0; i < args.size(); ++i) {
+    if (args[i] != QLatin1String("--passphrase-file")) continue;
+    if (i + 1 >= args.size()) {
+      err << usage();
+      return 2;
+    }
+    any = true;
+    if (!prompts.loadPassphraseFile(args[i + 1])) return 2;
+    args.remove(i, 2);
+    --i;
+  }
   if (args.isEmpty()) return any ? 0 : -1;
   const QString& op = args[0];
   if (op == QLatin1String("--help") || op == QLatin1String("-h")) {
@@ -68,7 +146,8 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
   }
   if (!op.startsWith(QLatin1String("--"))) return -1;
 
-  StreamPrompts prompts(err);
+  if ((op == QLatin1String("--encrypt") || op == QLatin1String("--decrypt")) && args.size() == 3)
+    return convertEncryption(op == QLatin1String("--encrypt"), args[1], args[2], prompts, err);
   auto owned = std::make_unique<Genogram>(&prompts);
   Genogram& g = *owned;
   // A process about to end has no use for taking the document apart record
@@ -96,6 +175,37 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
       std::fflush(stdout);
     }
     return 0;
+  }
+  if (op == QLatin1String("--anonymise") && args.size() >= 3) {
+    AnonymiseOptions o;
+    o.language = currentLanguage();
+    for (int i = 3; i < args.size(); ++i) {
+      const QString value = i + 1 < args.size() ? args[i + 1] : QString();
+      if (args[i] == QLatin1String("--keep-comments")) {
+        o.keepComments = true;
+      } else if (args[i] == QLatin1String("--names") && !value.isEmpty()) {
+        ++i;
+        if (value == QLatin1String("initials")) o.names = AnonymiseOptions::Names::Initials;
+        else if (value == QLatin1String("roles")) o.names = AnonymiseOptions::Names::Roles;
+        else if (value == QLatin1String("numbers")) o.names = AnonymiseOptions::Names::Numbers;
+        else return err << usage(), 2;
+      } else if (args[i] == QLatin1String("--dates") && !value.isEmpty()) {
+        ++i;
+        if (value == QLatin1String("years")) o.dates = AnonymiseOptions::Dates::Years;
+        else if (value == QLatin1String("ages")) o.dates = AnonymiseOptions::Dates::Ages;
+        else if (value == QLatin1String("none")) o.dates = AnonymiseOptions::Dates::Removed;
+        else return err << usage(), 2;
+      } else {
+        err << usage();
+        return 2;
+      }
+    }
+    if (!DateiOeffnen(g, args[1])) return 1;
+    if (o.names == AnonymiseOptions::Names::Roles && g.CentralPerson <= 0) {
+      err << tr("Rollen brauchen eine Zentralfigur: das Dokument hat keine.") << Qt::endl;
+      return 1;
+    }
+    return writeAnonymisedCopy(g, args[2], o) ? 0 : 1;
   }
   if (op == QLatin1String("--export") && args.size() == 3) {
     if (!DateiOeffnen(g, args[2])) return 1;

@@ -8,6 +8,7 @@
 #include "commands/recovery_keeper.h"
 #include "document/helpers.h"
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 #include "files/layout_config.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
@@ -266,6 +267,46 @@ void DocumentCommands::MDSpeichern_Click() { save(); }
 void DocumentCommands::MDSpeichernUnter_Click() {
   if (g_.callerMode()) return save();
   saveWithDialog();
+}
+
+void DocumentCommands::MDVerschluesseln_Click() {
+  PassphraseQuestion q;
+  q.kind = PassphraseQuestion::Choose;
+  q.caption = QCoreApplication::translate("Encryption", "Verschlüsseln");
+  q.text = g_.encrypted()
+               ? QCoreApplication::translate("Encryption", "Neue Passphrase für dieses Dokument (leer lassen, um die Verschlüsselung "
+                    "aufzuheben):")
+               : QCoreApplication::translate("Encryption", "Passphrase für dieses Dokument. Ohne sie lässt es sich nicht mehr öffnen: "
+                    "bewahren Sie sie sicher auf.");
+  QString answer;
+  if (!prompts_.passphrase(q, &answer)) return;
+  if (answer.isEmpty()) {
+    if (!g_.encrypted()) return;
+    PromptMessage m;
+    m.caption = q.caption;
+    m.icon = PromptIcon::Question;
+    m.buttons = PromptButtons::YesNo;
+    m.text = QCoreApplication::translate("Encryption", "Soll die Verschlüsselung aufgehoben werden? Das Dokument wird beim nächsten "
+                "Speichern unverschlüsselt geschrieben.");
+    if (prompts_.message(m) != PromptAnswer::Yes) return;
+    g_.key.reset();
+  } else {
+    std::shared_ptr<const DocumentKey> key = DocumentKey::create(answer);
+    answer.fill(QChar(u' '));
+    if (!key) {
+      PromptMessage m;
+      m.caption = QCoreApplication::translate("Strings", "Achtung:");
+      m.icon = PromptIcon::Error;
+      m.text = QCoreApplication::translate("Messages", "Nicht genügend Arbeitsspeicher.");
+      prompts_.message(m);
+      return;
+    }
+    g_.key = std::move(key);
+  }
+  g_.plainExportNoted = false;
+  // The file on disk is not what the next save writes, whatever undo does.
+  g_.history.markFileDiffers(g_);
+  g_.setCaption(g_.caption);
 }
 
 bool DocumentCommands::Form_QueryUnload() { return unsavedChangesPrompt(); }

@@ -73,6 +73,9 @@ class DocumentCommands : public DocumentWindow {
   void MDOeffnen_Click();
   void MDSpeichern_Click();
   void MDSpeichernUnter_Click();
+  // "&Verschlüsseln...": a passphrase for the open document (an empty one
+  // removes the encryption after a question); the next save seals it.
+  void MDVerschluesseln_Click();
   // Entry `index` (0-based) of the recent-file list.
   void mnuDateiListe_Click(int index);
   // Any attempt to close: false cancels the closing.

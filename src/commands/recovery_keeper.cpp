@@ -26,11 +26,26 @@ RecoveryKeeper::~RecoveryKeeper() {
 bool RecoveryKeeper::offerLeftovers() {
   Prompts* prompts = g_.prompts();
   bool restored = false;
-  for (const RecoveryCopies::Leftover& l : copies_.claimLeftovers()) {
-    const QString name = l.documentPath.isEmpty() ? tr("ein neues Dokument") : l.documentPath;
-    const QString when = QLocale().toString(l.time, QLocale::ShortFormat);
+  for (RecoveryCopies::Leftover& l : copies_.claimLeftovers()) {
+    // Once a document is restored, an encrypted copy waits for the next start
+    // without asking for its passphrase.
+    if (restored && l.sealed) {
+      copies_.keep(l);
+      continue;
+    }
     DocumentData d;
-    if (!copies_.read(l, g_.layout, d)) {
+    std::shared_ptr<const DocumentKey> key;
+    const RecoveryCopies::ReadResult read = copies_.read(l, g_.layout, d, prompts, &key);
+    const QString name = !l.documentPath.isEmpty() ? l.documentPath
+                         : l.sealed                ? tr("ein verschlüsseltes Dokument")
+                                                   : tr("ein neues Dokument");
+    const QString when = QLocale().toString(l.time, QLocale::ShortFormat);
+    if (read == RecoveryCopies::ReadResult::Locked) {
+      // Not opened with its passphrase: kept as it is for the next start.
+      copies_.keep(l);
+      continue;
+    }
+    if (read == RecoveryCopies::ReadResult::Damaged) {
       const QString kept = copies_.setAside(l);
       PromptMessage m;
       m.caption = tr("Wiederherstellen");
@@ -54,6 +69,8 @@ bool RecoveryKeeper::offerLeftovers() {
       copies_.discard(l);
       continue;
     }
+    g_.key = std::move(key);
+    g_.plainExportNoted = false;
     adoptDocument(g_, std::move(d), l.documentPath);
     g_.history.clear(g_);
     g_.Modified = true;

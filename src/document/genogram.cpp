@@ -52,6 +52,8 @@ QString todayText() {
 
 void Genogram::resetToNewDocument() {
   store.reset();
+  key.reset();
+  plainExportNoted = false;
   CentralPerson = 0;
   Modified = false;
   filterActive = false;

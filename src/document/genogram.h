@@ -11,6 +11,7 @@
 
 class Prompts;
 class SpatialIndex;
+class DocumentKey;  // files/encrypted_document.h
 
 // What the window does when the document changes. Every method may do
 // nothing: the command line and the tests run without a window.
@@ -86,6 +87,13 @@ class Genogram {
   // Decided by the path rather than the caption text, which would stop
   // matching after a change of the interface language.
   bool neverSaved() const { return path_.isEmpty(); }
+
+  // The key of an encrypted document while it is open (saves and recovery
+  // copies are sealed with it); null for a plain document.
+  std::shared_ptr<const DocumentKey> key;
+  bool encrypted() const { return key != nullptr; }
+  // Whether the user was told that exports of this encrypted document are plain.
+  bool plainExportNoted = false;
 
   // Version number of the document last read (210 for a new document).
   int versionRead = 210;

@@ -196,6 +196,12 @@ void UndoHistory::markSaved(Genogram& g) {
   notify();
 }
 
+void UndoHistory::markFileDiffers(Genogram& g) {
+  saved_ = -1;
+  g.Modified = true;
+  notify();
+}
+
 // ---------------------------------------------------------------- listeners
 
 int UndoHistory::addListener(std::function<void()> f) {

@@ -52,6 +52,9 @@ class UndoHistory {
   void clear(Genogram& g);
   // The present state is what the file holds: Modified follows it.
   void markSaved(Genogram& g);
+  // The file no longer holds any state the steps can reach (its encryption
+  // was changed): the document stays modified until the next save.
+  void markFileDiffers(Genogram& g);
   // Whether the saved state is the present one as far as the steps know.
   bool atSavedState() const { return index_ == saved_; }
 

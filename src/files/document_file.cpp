@@ -13,6 +13,7 @@
 
 #include "document/helpers.h"
 #include "document/record_codec.h"
+#include "files/encrypted_document.h"
 #include "files/layout_config.h"
 
 namespace {
@@ -521,7 +522,12 @@ bool g_loadingTemplate = false;
 
 }  // namespace
 
-bool DateiOeffnen(Genogram& g, const QString& path) {
+namespace {
+
+// Reads a document; an encrypted one is opened with `known` when it fits
+// (the same document read back after a save) or else with the passphrase.
+bool openDocumentFile(Genogram& g, const QString& path,
+                      const std::shared_ptr<const DocumentKey>& known) {
   ReadFailure failure;
   QByteArray bytes;
   {
@@ -539,6 +545,15 @@ bool DateiOeffnen(Genogram& g, const QString& path) {
     }
   }
 
+  std::shared_ptr<const DocumentKey> key;
+  if (isSealedDocument(bytes)) {
+    QByteArray plain;
+    if (unsealWithPrompts(g.prompts(), bytes, QFileInfo(path).fileName(), known, &plain, &key) !=
+        SealStatus::Ok)
+      return false;
+    bytes = std::move(plain);
+  }
+
   DocumentData d;
   if (!parseDocument(bytes, g.layout, currentLanguage(), d, failure)) {
     tell(g, readFailureMessage(failure));
@@ -550,11 +565,25 @@ bool DateiOeffnen(Genogram& g, const QString& path) {
     return false;
   }
 
+  g.key = std::move(key);
+  g.plainExportNoted = false;
   adoptDocument(g, std::move(d), path);
   g.Modified = false;
   g.history.clear(g);
   g.window().recentFileUsed(path);
   return true;
+}
+
+}  // namespace
+
+bool DateiOeffnen(Genogram& g, const QString& path) { return openDocumentFile(g, path, nullptr); }
+
+QByteArray documentFileBytes(const Genogram& g) {
+  QByteArray plain = serializeDocument(g);
+  if (!g.key) return plain;
+  QByteArray out = sealDocumentBytes(plain, *g.key);
+  plain.fill('\0');
+  return out;
 }
 
 void adoptDocument(Genogram& g, DocumentData&& d, const QString& path) {
@@ -636,23 +665,27 @@ QString writeFileAtomically(const QString& path, const QByteArray& bytes, int* e
   return {};
 }
 
+PromptMessage saveFailureMessage(const QString& error, int errorNumber, const QString& path) {
+  PromptMessage m;
+  m.caption = str("Achtung:");
+  m.icon = PromptIcon::Error;
+  // The system's description and number of the error and the file come
+  // first, so the user sees what went wrong and where.
+  m.text = QStringLiteral("%1 (%2): %3\n").arg(error).arg(errorNumber).arg(path) +
+           tr("Der Speichervorgang wurde abgebrochen.");
+  return m;
+}
+
 bool DateiSpeichern(Genogram& g, const QString& path) {
   int errorNumber = 0;
-  const QString error = writeFileAtomically(path, serializeDocument(g), &errorNumber);
+  const QString error = writeFileAtomically(path, documentFileBytes(g), &errorNumber);
   if (!error.isEmpty()) {
-    PromptMessage m;
-    m.caption = str("Achtung:");
-    m.icon = PromptIcon::Error;
-    // The system's description and number of the error and the file come
-    // first, so the user sees what went wrong and where.
-    m.text = QStringLiteral("%1 (%2): %3\n").arg(error).arg(errorNumber).arg(path) +
-             tr("Der Speichervorgang wurde abgebrochen.");
-    tell(g, m);
+    tell(g, saveFailureMessage(error, errorNumber, path));
     return false;
   }
   if (g.filterActive) {
     // The store then holds exactly what was saved.
-    return DateiOeffnen(g, path);
+    return openDocumentFile(g, path, g.key);
   }
   g.setDocumentCaption(path);
   g.Modified = false;

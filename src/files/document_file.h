@@ -48,7 +48,8 @@ QByteArray serializeDocument(const DocumentData& d);
 // The message the editor shows for a failed read, in the interface language.
 PromptMessage readFailureMessage(const ReadFailure& f);
 
-// Replaces the open document by the file's. On failure the user is told why;
+// Replaces the open document by the file's; an encrypted file asks for its
+// passphrase (three tries) and the document keeps the key. On failure the user is told why;
 // a file that is unreadable or of a wrong kind leaves the open document as it
 // was, while a file that breaks off half-way ends in a new document.
 bool DateiOeffnen(Genogram& g, const QString& path);
@@ -58,10 +59,17 @@ bool DateiOeffnen(Genogram& g, const QString& path);
 // left to the caller.
 void adoptDocument(Genogram& g, DocumentData&& d, const QString& path);
 
+// The bytes a save writes: the document's, sealed with its key when it is
+// encrypted.
+QByteArray documentFileBytes(const Genogram& g);
+
 // Writes the open document. The file is replaced only once the new one is
 // complete on disk; on failure the old file is untouched, the user is told,
 // and the document stays modified.
 bool DateiSpeichern(Genogram& g, const QString& path);
+
+// The message for a write that failed with `error` (errno `errorNumber`).
+PromptMessage saveFailureMessage(const QString& error, int errorNumber, const QString& path);
 
 // Writes bytes to path: a new file beside it, flushed to disk, then renamed
 // over it. Returns an error text (empty on success).

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 QString recoveryFolder() {
@@ -34,6 +35,7 @@ RecoverySnapshot takeRecoverySnapshot(const Genogram& g) {
   }
   s.documentPath = g.documentPath();
   s.time = QDateTime::currentDateTime();
+  s.key = g.key;
   return s;
 }
 
@@ -62,9 +64,19 @@ bool RecoveryCopies::claimOwn() {
 
 QString RecoveryCopies::write(const RecoverySnapshot& s) const {
   int error = 0;
-  const QByteArray note = s.documentPath.toUtf8() + '\n' + s.time.toString(Qt::ISODate).toUtf8() + '\n';
-  const std::pair<QString, QByteArray> files[] = {{copyPath(ownId_), serializeDocument(s.data)},
-                                                  {notePath(ownId_), note}};
+  QByteArray note;
+  QByteArray copy = serializeDocument(s.data);
+  if (s.key) {
+    // Line 1 stays empty; line 3 holds the path, sealed.
+    note = '\n' + s.time.toString(Qt::ISODate).toUtf8() + '\n' +
+           sealDocumentBytes(s.documentPath.toUtf8(), *s.key).toBase64() + '\n';
+    QByteArray plain = std::move(copy);
+    copy = sealDocumentBytes(plain, *s.key);
+    plain.fill('\0');
+  } else {
+    note = s.documentPath.toUtf8() + '\n' + s.time.toString(Qt::ISODate).toUtf8() + '\n';
+  }
+  const std::pair<QString, QByteArray> files[] = {{copyPath(ownId_), copy}, {notePath(ownId_), note}};
   for (const auto& [path, bytes] : files) {
     const QString failure = writeFileAtomically(path, bytes, &error);
     if (!failure.isEmpty()) return failure;
@@ -100,6 +112,11 @@ std::vector<RecoveryCopies::Leftover> RecoveryCopies::claimLeftovers() {
       const QList<QByteArray> lines = note.readAll().split('\n');
       if (!lines.isEmpty()) l.documentPath = QString::fromUtf8(lines[0]);
       if (lines.size() > 1) l.time = QDateTime::fromString(QString::fromUtf8(lines[1]), Qt::ISODate);
+      if (lines.size() > 2) l.sealedPath = QByteArray::fromBase64(lines[2]);
+    }
+    {
+      QFile copy(copyPath(id));
+      l.sealed = copy.open(QIODevice::ReadOnly) && isSealedDocument(copy.read(sealed::kMagicSize));
     }
     if (!l.time.isValid()) l.time = QFileInfo(copyPath(id)).lastModified();
     claimed_[id] = std::move(lock);
@@ -109,12 +126,35 @@ std::vector<RecoveryCopies::Leftover> RecoveryCopies::claimLeftovers() {
   return found;
 }
 
-bool RecoveryCopies::read(const Leftover& l, const LayoutSettings& current, DocumentData& out) const {
+RecoveryCopies::ReadResult RecoveryCopies::read(Leftover& l, const LayoutSettings& current,
+                                                DocumentData& out, Prompts* prompts,
+                                                std::shared_ptr<const DocumentKey>* key) const {
   QFile f(copyPath(l.id));
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = f.readAll();
+  if (!f.open(QIODevice::ReadOnly)) return ReadResult::Damaged;
+  QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return ReadResult::Damaged;
+  if (isSealedDocument(bytes)) {
+    const QString what = QCoreApplication::translate("Recovery", "Die Sicherungskopie vom %1")
+                             .arg(QLocale().toString(l.time, QLocale::ShortFormat));
+    std::shared_ptr<const DocumentKey> found;
+    QByteArray plain;
+    switch (unsealWithPrompts(prompts, bytes, what, nullptr, &plain, &found)) {
+      case SealStatus::Ok:
+        break;
+      case SealStatus::Damaged:
+        return ReadResult::Damaged;
+      default:
+        return ReadResult::Locked;
+    }
+    bytes = std::move(plain);
+    QByteArray path;
+    if (!l.sealedPath.isEmpty() && openSealedBytes(l.sealedPath, *found, &path) == SealStatus::Ok)
+      l.documentPath = QString::fromUtf8(path);
+    if (key) *key = std::move(found);
+  }
   ReadFailure failure;
-  return f.error() == QFileDevice::NoError && parseDocument(bytes, current, currentLanguage(), out, failure);
+  return parseDocument(bytes, current, currentLanguage(), out, failure) ? ReadResult::Ok
+                                                                        : ReadResult::Damaged;
 }
 
 void RecoveryCopies::discard(const Leftover& l) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 
 // $XDG_STATE_HOME/kinscribe/recovery, or ~/.local/state/kinscribe/recovery.
 QString recoveryFolder();
@@ -22,6 +23,9 @@ struct RecoverySnapshot {
   DocumentData data;
   QString documentPath;  // empty for a document never saved
   QDateTime time;
+  // An encrypted document's copy is sealed with its key, and so is the
+  // path in the note: a file name often names the family.
+  std::shared_ptr<const DocumentKey> key;
 };
 // Every record is kept, also those the filter dims.
 RecoverySnapshot takeRecoverySnapshot(const Genogram& g);
@@ -51,12 +55,20 @@ class RecoveryCopies {
     QString id;
     QString documentPath;  // from the note; empty when never saved or unknown
     QDateTime time;
+    QByteArray sealedPath;  // the path of an encrypted document, sealed
+    bool sealed = false;    // the copy is encrypted
   };
   // Copies whose editor has ended, newest first; each is locked for this
   // editor until it is restored, discarded or set aside.
   std::vector<Leftover> claimLeftovers();
-  // Reads a left-over copy; false when it is damaged.
-  bool read(const Leftover& l, const LayoutSettings& current, DocumentData& out) const;
+  enum class ReadResult { Ok, Damaged, Locked };
+  // Reads a left-over copy. An encrypted one asks for its passphrase through
+  // `prompts`, then fills in the path and hands out the key; Locked when it
+  // stayed closed (wrong passphrase or cancelled): it is then kept for later.
+  ReadResult read(Leftover& l, const LayoutSettings& current, DocumentData& out,
+                  Prompts* prompts = nullptr, std::shared_ptr<const DocumentKey>* key = nullptr) const;
+  // Lets go of a left-over copy without touching it (offered again next time).
+  void keep(const Leftover& l) { release(l.id); }
   void discard(const Leftover& l);
   // Moves a damaged copy into "damaged/" beside the others; returns where it went.
   QString setAside(const Leftover& l);

@@ -4,6 +4,7 @@
 
 #include "document/genogram.h"
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 #include "files/layout_config.h"
 #include "output/pdf_export.h"
 #include "output/print_cli.h"
@@ -50,6 +51,7 @@ int runPdfCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
   LegendOptions legend;
   int orientation = 0;
   QPageSize paper(QPageSize::A4);
+  PassphraseFilePrompts prompts(err);
   for (int i = 0; i < args.size() && !bad; ++i) {
     const QString& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -63,6 +65,8 @@ int runPdfCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     } else if (a == QLatin1String("--sheets") && hasValue) {
       sheets = args[++i];
       haveSheets = true;
+    } else if (a == QLatin1String("--passphrase-file") && hasValue) {
+      if (!prompts.loadPassphraseFile(args[++i])) return 2;
     } else if (a == QLatin1String("--paper") && hasValue) {
       bad = !parsePaperName(args[++i], &paper);
     } else if (a == QLatin1String("--legend")) {
@@ -83,7 +87,6 @@ int runPdfCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     return 2;
   }
 
-  StreamPrompts prompts(err);
   Genogram g(&prompts);
   g.programFolder = programFolder();
   LayoutInitialisieren(g);

@@ -6,6 +6,7 @@
 
 #include "document/genogram.h"
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 #include "files/layout_config.h"
 #include "output/printer_choice.h"
 #include "output/printing.h"
@@ -38,7 +39,9 @@ bool parseSheetList(const QString& text, std::array<bool, 6>* chosen) {
 
 int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& err) {
   const QString usage =
-      tr("Aufruf: kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…]");
+      tr("Aufruf: kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…] "
+         "[--passphrase-file PDATEI]");
+  PassphraseFilePrompts prompts(err);
   QString file, printerName, sheets;
   bool haveSheets = false;
   for (int i = 0; i < argsIn.size(); ++i) {
@@ -48,6 +51,8 @@ int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
       setLanguage(argsIn[++i] == QLatin1String("en") ? Language::English : Language::German);
     } else if (a == QLatin1String("--print") && hasValue) {
       file = argsIn[++i];
+    } else if (a == QLatin1String("--passphrase-file") && hasValue) {
+      if (!prompts.loadPassphraseFile(argsIn[++i])) return 2;
     } else if (a == QLatin1String("--printer") && hasValue) {
       printerName = argsIn[++i];
     } else if (a == QLatin1String("--sheets") && hasValue) {
@@ -64,7 +69,6 @@ int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
     return 2;
   }
 
-  StreamPrompts prompts(err);
   Genogram g(&prompts);
   g.programFolder = programFolder();
   LayoutInitialisieren(g);

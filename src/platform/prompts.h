@@ -10,6 +10,16 @@ enum class PromptIcon { None, Information, Warning, Error, Question };
 enum class PromptButtons { Ok, YesNo, YesNoCancel, OkCancel };
 enum class PromptAnswer { Ok, Cancel, Yes, No };
 
+// A passphrase question of an encrypted document. Open: one field, for a
+// file being read. Choose: a new passphrase, typed twice and shown with a
+// strength hint; an empty answer there means no encryption.
+struct PassphraseQuestion {
+  enum Kind { Open, Choose };
+  Kind kind = Open;
+  QString text;
+  QString caption;
+};
+
 struct PromptMessage {
   QString text;
   QString caption;
@@ -32,6 +42,8 @@ class Prompts {
   virtual QString chooseFolder(const QString& caption, const QString& start) = 0;
   // The colour dialog preset with `initial` (0x00BBGGRR); nothing when cancelled.
   virtual std::optional<qint32> chooseColor(qint32 initial) { return std::nullopt; }
+  // Returns false when cancelled.
+  virtual bool passphrase(const PassphraseQuestion& q, QString* answer) { return false; }
 };
 
 // Answers nothing and shows nothing: for command-line runs that report

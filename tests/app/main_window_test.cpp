@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 #include "fixtures.h"
 #include "platform/settings_store.h"
 #include "scripted_prompts.h"
@@ -227,12 +228,13 @@ class MainWindowTest : public QObject {
   void menuLayout() {
     Window de(QStringLiteral("Deutsch"));
     QVERIFY(de.w->start({}));
-    QStringList file = {"MDNeu", "MDÖffnen", "MDSpeichern", "MDSpeichernUnter", "-", "MDExportieren", "MDImportieren", "-",
+    QStringList file = {"MDNeu", "MDÖffnen", "MDSpeichern", "MDSpeichernUnter", "MDVerschlüsseln", "-", "MDExportieren", "MDImportieren", "-",
                         "MDDrucken", "MDDatenZuPersonenDrucken", "MDSeitenansicht", "-", "MDSeiteAusrichten",
                         "MDDruckerEinrichten", "mnuDateiListe0"};
     for (int i = 1; i <= 6; ++i) file << QStringLiteral("mnuDateiListe%1").arg(i);
     file << "-" << "MDBeenden";
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MDatei"))->actions()), file);
+    QVERIFY(layoutOf(de.w->menu(QStringLiteral("MDExportieren"))->actions()).contains(QStringLiteral("MDEAnonym")));
     QCOMPARE(layoutOf(de.w->menu(QStringLiteral("MBearbeiten"))->actions()),
              QStringList({"MBRückgängig", "MBWiederholen", "-", "MBPersonEinfügen", "MBTextEinfügen", "MBPersonBearbeiten", "MBPersonLöschen",
                           "MBBildausschnittKopieren", "MBEinfügen", "-", "MBTitel", "MBUntertitel", "MBDatum",
@@ -267,6 +269,24 @@ class MainWindowTest : public QObject {
                              {"MBPersonLöschen", ""}, {"MBSchriftVergrößern", ""}};
     for (auto& k : keys)
       QCOMPARE(de.a(k[0])->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(k[1]));
+  }
+
+  // An encrypted document shows a lock after its name; encrypting through
+  // the menu puts it there, removing the encryption takes it away.
+  void lockMarkInCaption() {
+    newKeyParams() = {1, 8 * 1024};
+    Window de(QStringLiteral("Deutsch"));
+    QVERIFY(de.w->start({}));
+    const QString lock = QStringLiteral(" \U0001F512");
+    QVERIFY(!de.w->windowTitle().endsWith(lock));
+    de.prompts.passphrases = {QStringLiteral("geheim")};
+    de.a("MDVerschlüsseln")->trigger();
+    QVERIFY(de.w->genogram().encrypted());
+    QCOMPARE(de.w->windowTitle(), de.w->genogram().caption + lock);
+    de.prompts.passphrases = {QString()};
+    de.prompts.answers = {PromptAnswer::Yes};
+    de.a("MDVerschlüsseln")->trigger();
+    QCOMPARE(de.w->windowTitle(), de.w->genogram().caption);
   }
 
   void enabledAndChecked_data() {

@@ -105,6 +105,49 @@ if(NOT rc EQUAL 1 OR NOT err MATCHES "Ungültiger Dateiname oder Datei nicht gef
   message(FATAL_ERROR "--convert of a missing .ged: ${rc} ${err}")
 endif()
 
+# Encrypted documents: --encrypt and --decrypt give back the very same bytes;
+# --dump and --convert read an encrypted input with --passphrase-file only.
+file(WRITE ${WORK}/pass.txt "Grüße an alle\n")
+file(WRITE ${WORK}/wrong.txt "falsch\n")
+execute_process(COMMAND ${KINSCRIBE} --encrypt ${WORK}/new.kns ${WORK}/sealed.kns
+  --passphrase-file ${WORK}/pass.txt RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/sealed.kns head HEX LIMIT 16)
+if(NOT rc EQUAL 0 OR NOT head STREQUAL "894b696e7363726962652d4372797074")
+  message(FATAL_ERROR "--encrypt: ${rc} ${err} ${head}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --decrypt ${WORK}/sealed.kns ${WORK}/opened.kns
+  --passphrase-file ${WORK}/pass.txt RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(SHA256 ${WORK}/opened.kns b)
+if(NOT rc EQUAL 0 OR NOT a STREQUAL b)
+  message(FATAL_ERROR "--decrypt did not give back the plain bytes: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --dump ${WORK}/sealed.kns ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "--passphrase-file")
+  message(FATAL_ERROR "--dump of an encrypted file without passphrase: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --dump ${WORK}/sealed.kns --passphrase-file ${WORK}/wrong.txt
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Passphrase ist falsch" OR NOT out STREQUAL "")
+  message(FATAL_ERROR "--dump with a wrong passphrase: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --passphrase-file ${WORK}/pass.txt --dump ${WORK}/sealed.kns
+  OUTPUT_VARIABLE sealeddump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT sealeddump STREQUAL new)
+  message(FATAL_ERROR "--dump of an encrypted file: ${rc}")
+endif()
+# --convert keeps the encryption; --encrypt refuses what is no document.
+execute_process(COMMAND ${KINSCRIBE} --convert ${WORK}/sealed.kns ${WORK}/sealed2.kns
+  --passphrase-file ${WORK}/pass.txt RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/sealed2.kns head HEX LIMIT 16)
+if(NOT rc EQUAL 0 OR NOT head STREQUAL "894b696e7363726962652d4372797074")
+  message(FATAL_ERROR "--convert of an encrypted file: ${rc} ${err}")
+endif()
+execute_process(COMMAND ${KINSCRIBE} --encrypt ${WORK}/junk.kns ${WORK}/junk2.kns
+  --passphrase-file ${WORK}/pass.txt RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR EXISTS ${WORK}/junk2.kns)
+  message(FATAL_ERROR "--encrypt of junk: ${rc} ${err}")
+endif()
+
 # Sheets and the listing as PDF from the program itself (the options reach
 # the PDF path, not the whole-drawing export).
 execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/sheets.pdf ${WORK}/new.kns --sheets 2 --paper A3

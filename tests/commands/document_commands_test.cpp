@@ -10,6 +10,7 @@
 
 #include "commands/document_commands.h"
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 #include "files/preferences.h"
 #include "fixtures.h"
 #include "platform/settings_store.h"
@@ -729,6 +730,62 @@ class PreferencesTest : public QObject {
     // Replaced by its hash at the first look; the password itself still holds.
     QVERIFY(isPasswordHash(s.value(QStringLiteral("Passwort"), QStringLiteral("Passwort"))));
     QVERIFY(PasswortGueltig(s, QStringLiteral("alt")));
+  }
+
+  // "Verschlüsseln...": the next save seals the document; the file and the
+  // temporary files show no name; an empty passphrase removes the
+  // encryption only after a question.
+  void encryptCommand() {
+    newKeyParams() = {1, 8 * 1024};
+    Fixture f;
+    const QString file = writeDocument(f.path(QStringLiteral("familie.kns")), 2);
+    QVERIFY(f.commands.Form_Load({file}));
+    QVERIFY(!f.g.Modified);
+
+    f.commands.MDVerschluesseln_Click();  // cancelled
+    QVERIFY(!f.g.encrypted());
+    QCOMPARE(f.prompts.passphraseQuestions.last().kind, PassphraseQuestion::Choose);
+
+    f.prompts.passphrases = {QStringLiteral("geheim")};
+    f.commands.MDVerschluesseln_Click();
+    QVERIFY(f.g.encrypted());
+    QVERIFY(f.g.Modified);
+    f.commands.MDSpeichern_Click();
+    QVERIFY(!f.g.Modified);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QVERIFY(isSealedDocument(bytes));
+    QVERIFY(!bytes.contains("Name1"));
+    for (const QString& name : f.tempEntries()) {
+      QFile t(QDir(f.temp).filePath(name));
+      QVERIFY(t.open(QIODevice::ReadOnly));
+      QVERIFY2(!t.readAll().contains("Name1"), qPrintable(name));
+    }
+
+    // Reopened from the recent-file list with the passphrase.
+    f.prompts.passphrases = {QStringLiteral("geheim")};
+    f.commands.mnuDateiListe_Click(0);
+    QVERIFY(f.g.encrypted());
+    QCOMPARE(f.g.PersonCount(), 2);
+
+    const int asked = f.prompts.asked.size();
+    f.prompts.passphrases = {QString()};
+    f.prompts.answers = {PromptAnswer::No};
+    f.commands.MDVerschluesseln_Click();
+    QCOMPARE(f.prompts.asked.size(), asked + 1);
+    QCOMPARE(f.prompts.asked.last().buttons, PromptButtons::YesNo);
+    QVERIFY(f.g.encrypted());
+    f.prompts.passphrases = {QString()};
+    f.prompts.answers = {PromptAnswer::Yes};
+    f.commands.MDVerschluesseln_Click();
+    QVERIFY(!f.g.encrypted());
+    // Undo cannot make the plain document look saved while the file is sealed.
+    QVERIFY(f.g.Modified);
+    f.g.history.undo(f.g);
+    QVERIFY(f.g.Modified);
+    f.commands.MDSpeichern_Click();
+    QCOMPARE(personsIn(file), 2);
   }
 };
 KINSCRIBE_TEST(PreferencesTest)

@@ -15,6 +15,7 @@
 #include "commands/document_commands.h"
 #include "commands/recovery_keeper.h"
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 #include "fixtures.h"
 #include "platform/settings_store.h"
 #include "scripted_prompts.h"
@@ -49,7 +50,8 @@ struct Editor {
 // Runs `work` in a child process, which then waits for a byte on the pipe
 // (or dies of SIGKILL); returns the child's pid and the pipe's write end.
 // The child writes the document it holds to `out` before waiting.
-pid_t runEditorProcess(const QString& state, const QString& program, const QString& out, int* release) {
+pid_t runEditorProcess(const QString& state, const QString& program, const QString& out, int* release,
+                       const QString& passphrase = {}) {
   int fds[2];
   if (::pipe(fds) != 0) return -1;
   int ready[2];
@@ -64,6 +66,7 @@ pid_t runEditorProcess(const QString& state, const QString& program, const QStri
       e.commands.Form_Load({});
       // A saved document, then unsaved work on it.
       const QString path = QDir(program).filePath(QStringLiteral("familie.kns"));
+      if (!passphrase.isEmpty()) e.g.key = DocumentKey::create(passphrase);
       DateiSpeichern(e.g, path);
       e.edit(RecoveryKeeper::kStepsBetweenCopies);
       QFile f(out);
@@ -108,6 +111,8 @@ QStringList copiesIn(const QString& state) {
 class RecoveryTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { newKeyParams() = {1, 8 * 1024}; }
+
   void killedEditorIsOfferedBackAndRestored() {
     QTemporaryDir dir;
     const QString state = dir.filePath(QStringLiteral("state/kinscribe/recovery"));
@@ -159,6 +164,56 @@ class RecoveryTest : public QObject {
     QCOMPARE(copiesIn(state).size(), 2);
     next.commands.Form_Unload();
     QVERIFY(copiesIn(state).isEmpty());
+  }
+
+  // The copy of an encrypted document is sealed with its key, its note names
+  // no file; restoring asks for the passphrase, and wrong answers keep it.
+  void encryptedDocumentsCopyIsSealed() {
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("recovery"));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program);
+    const QString expected = dir.filePath(QStringLiteral("expected.kns"));
+    int release = -1;
+    const pid_t pid = runEditorProcess(state, program, expected, &release, QStringLiteral("Dürer 1471"));
+    QVERIFY(pid > 0);
+    killEditor(pid, release);
+    const QStringList files = copiesIn(state);
+    QCOMPARE(files.size(), 2);
+    for (const QString& name : files) {
+      const QByteArray bytes = fileBytes(QDir(state).filePath(name));
+      for (const char* secret : {"Neu0", "Neu19", "familie", "Titel"})
+        QVERIFY2(!bytes.contains(secret), qPrintable(name + QStringLiteral(": ") + QLatin1String(secret)));
+    }
+    QVERIFY(isSealedDocument(fileBytes(QDir(state).filePath(files[0]))));
+
+    {
+      // Three wrong answers: nothing restored, the copy kept for later.
+      Editor wrong(state, program);
+      wrong.prompts.passphrases = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+      QVERIFY(wrong.commands.Form_Load({}));
+      QCOMPARE(wrong.prompts.passphraseQuestions.size(), 3);
+      QCOMPARE(wrong.g.PersonCount(), 0);
+      QVERIFY(!wrong.g.encrypted());
+      wrong.commands.Form_Unload();
+    }
+    QCOMPARE(copiesIn(state).size(), 2);
+
+    Editor next(state, program, {PromptAnswer::Yes});
+    next.prompts.passphrases = {QStringLiteral("Dürer 1471")};
+    QVERIFY(next.commands.Form_Load({}));
+    QCOMPARE(next.prompts.passphraseQuestions.size(), 1);
+    QCOMPARE(next.prompts.asked.size(), 1);
+    QVERIFY2(next.prompts.asked[0].text.contains(QDir(program).filePath(QStringLiteral("familie.kns"))),
+             qPrintable(next.prompts.asked[0].text));
+    QCOMPARE(serializeDocument(next.g), fileBytes(expected));
+    QVERIFY(next.g.encrypted());
+    // This editor's own copy is sealed too, and a save keeps the document encrypted.
+    for (const QString& name : copiesIn(state))
+      QVERIFY(!fileBytes(QDir(state).filePath(name)).contains("Neu0"));
+    QVERIFY(DateiSpeichern(next.g, next.g.documentPath()));
+    QVERIFY(isSealedDocument(fileBytes(next.g.documentPath())));
+    next.commands.Form_Unload();
   }
 
   void discardRemovesTheCopy() {

@@ -32,6 +32,8 @@ class ScriptedPrompts : public Prompts {
   QStringList fileDialogs;      // "open|caption|filter|dir" records
   QList<std::optional<qint32>> colors;  // answers of colour dialogs; cancel when empty
   QList<qint32> colorsOffered;          // the colours the colour dialogs opened with
+  QStringList passphrases;              // answers of passphrase questions; cancel when empty
+  QList<PassphraseQuestion> passphraseQuestions;
 
   // Let events run while a message is "shown", as a real modal box does.
   bool runEventsWhileAsking = false;
@@ -62,6 +64,12 @@ class ScriptedPrompts : public Prompts {
   std::optional<qint32> chooseColor(qint32 initial) override {
     colorsOffered.append(initial);
     return colors.isEmpty() ? std::nullopt : colors.takeFirst();
+  }
+  bool passphrase(const PassphraseQuestion& q, QString* answer) override {
+    passphraseQuestions.append(q);
+    if (passphrases.isEmpty()) return false;
+    *answer = passphrases.takeFirst();
+    return true;
   }
   QString chooseFolder(const QString& caption, const QString& start) override {
     fileDialogs.append(QStringLiteral("folder|%1|%2").arg(caption, start));

@@ -2,11 +2,17 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include "files/encrypted_document.h"
 
 namespace {
 
@@ -104,6 +110,57 @@ bool QtPrompts::input(const QString& prompt, const QString& caption, const QStri
   }
   *answer = dialog.textValue();
   return true;
+}
+
+bool QtPrompts::passphrase(const PassphraseQuestion& q, QString* answer) {
+  QDialog dialog(parent_);
+  dialog.setObjectName(QStringLiteral("dlgPassphrase"));
+  dialog.setWindowTitle(captionOr(q.caption));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QLabel(q.text, &dialog);
+  text->setWordWrap(true);
+  layout->addWidget(text);
+  auto field = [&](const QString& name) {
+    auto* e = new QLineEdit(&dialog);
+    e->setObjectName(name);
+    e->setEchoMode(QLineEdit::Password);
+    layout->addWidget(e);
+    return e;
+  };
+  QLineEdit* first = field(QStringLiteral("txtPassphrase"));
+  QLineEdit* repeat = nullptr;
+  QLabel* hint = nullptr;
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(button(kOk));
+  buttons->button(QDialogButtonBox::Cancel)->setText(button(kCancel));
+  if (q.kind == PassphraseQuestion::Choose) {
+    layout->addWidget(new QLabel(QCoreApplication::translate("Encryption", "Wiederholen:"), &dialog));
+    repeat = field(QStringLiteral("txtRepeat"));
+    hint = new QLabel(&dialog);
+    hint->setObjectName(QStringLiteral("lblStrength"));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    // OK only when both entries agree; the hint follows the first.
+    auto update = [=] {
+      const bool same = first->text() == repeat->text();
+      hint->setText(same ? passphraseStrengthHint(first->text())
+                         : QCoreApplication::translate("Encryption", "Die beiden Eingaben stimmen nicht überein."));
+      buttons->button(QDialogButtonBox::Ok)->setEnabled(same);
+    };
+    QObject::connect(first, &QLineEdit::textChanged, &dialog, update);
+    QObject::connect(repeat, &QLineEdit::textChanged, &dialog, update);
+    update();
+  }
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  dialog.setMinimumWidth(420);
+  const bool ok = dialog.exec() == QDialog::Accepted;
+  *answer = ok ? first->text() : QString();
+  // The fields' copies go with the dialog; clear what they show first.
+  first->clear();
+  if (repeat) repeat->clear();
+  return ok;
 }
 
 QString QtPrompts::openFile(const QString& caption, const QString& filter, const QString& dir) {

@@ -18,6 +18,7 @@ class QtPrompts : public Prompts {
   QString saveFile(const QString& caption, const QString& filter, const QString& proposal) override;
   QString chooseFolder(const QString& caption, const QString& start) override;
   std::optional<qint32> chooseColor(qint32 initial) override;
+  bool passphrase(const PassphraseQuestion& q, QString* answer) override;
 
   // "Description|pattern|Description|pattern" as name filters of a file
   // dialog. "*.*" means every file here, names without a dot included.
