@@ -1,6 +1,7 @@
 // The metafile export of generated documents: the extent pass alone, and the
 // whole export (extent pass, every record, the header) as --export .emf does
 // it, without the disk.
+#include <QMimeData>
 #include <QRectF>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -32,21 +33,25 @@ void BM_MetafileExport(benchmark::State& state) {
   state.counters["bytes"] = double(bytes);
 }
 
-// "&Kopieren" after "&Alles auswählen": the metafile and the SVG, PDF and
-// bitmap forms of the clipboard, for the whole drawing.
+// "&Kopieren" after "&Alles auswählen": the clipboard content offering the
+// metafile and the SVG, PDF and bitmap forms of the whole drawing (each is
+// drawn when a program asks for it), and then every form asked for.
 void BM_CopyWholeDrawing(benchmark::State& state) {
   Genogram& g = document(int(state.range(0)));
   const QRectF area = drawingBounds(g);
   const ViewState v = exportView(g, area);
+  const bool everyForm = state.range(1) != 0;
   for (auto _ : state) {
-    const QByteArray emf = drawMetafile(g, v, area, 2, false);
-    const ClipboardPicture p = pictureForClipboard(g, v, area, emf);
-    benchmark::DoNotOptimize(p.pdf.constData());
+    const std::unique_ptr<QMimeData> m = clipboardPicture(g, v, area, 2, false, nullptr, {});
+    if (everyForm)
+      for (const char* type : {"image/emf", "image/svg+xml", "application/pdf"})
+        benchmark::DoNotOptimize(m->data(QString::fromLatin1(type)).size());
+    if (everyForm) benchmark::DoNotOptimize(m->imageData());
   }
   state.counters["persons"] = g.PersonCount();
 }
 
 }  // namespace
 
-BENCHMARK(BM_CopyWholeDrawing)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyWholeDrawing)->ArgsProduct({{2000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MetafileExport)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);

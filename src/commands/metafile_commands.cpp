@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <optional>
 #include <unistd.h>
 
 #include "document/genogram.h"
@@ -112,56 +113,136 @@ CopyBufferContent copyBufferContent(const Genogram& g, const SelectionState& sel
   return c;
 }
 
-ClipboardPicture pictureForClipboard(Genogram& g, const ViewState& v, const QRectF& region,
-                                     const QByteArray& emf) {
-  ClipboardPicture p;
-  p.emf = emf;
-  const ViewState rv = regionView(v, region);
+namespace {
+
+bool drawableRegion(const ViewState& v, const QRectF& region) {
   const double wPx = region.width() * v.PixelsPerUnit, hPx = region.height() * v.PixelsPerUnit;
-  if (!(wPx >= 1 && hPx >= 1 && wPx < 20000 && hPx < 20000)) return p;
-  {
-    QBuffer buffer(&p.svg);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(96);
-    svg.setSize(QSize(int(std::ceil(wPx)), int(std::ceil(hPx))));
-    svg.setViewBox(QRect(0, 0, int(std::ceil(wPx)), int(std::ceil(hPx))));
-    svg.setTitle(g.Title.Text);
-    if (!drawOnDevice(g, rv, &svg, true)) p.svg.clear();
-  }
-  {
-    QBuffer buffer(&p.pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setResolution(600);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setPageSize(QPageSize(QSizeF(wPx / 96 * 72, hPx / 96 * 72), QPageSize::Point));
-    pdf.setCreator(QStringLiteral("Kinscribe"));
-    if (!drawOnDevice(g, rv, &pdf, false)) p.pdf.clear();
-  }
-  // The bitmap at twice the window's resolution, within 4000 pixels a side.
+  return wPx >= 1 && hPx >= 1 && wPx < 20000 && hPx < 20000;
+}
+
+QByteArray svgOf(Genogram& g, const ViewState& v, const QRectF& region) {
+  QByteArray bytes;
+  if (!drawableRegion(v, region)) return bytes;
+  const int w = int(std::ceil(region.width() * v.PixelsPerUnit)),
+            h = int(std::ceil(region.height() * v.PixelsPerUnit));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setResolution(96);
+  svg.setSize(QSize(w, h));
+  svg.setViewBox(QRect(0, 0, w, h));
+  svg.setTitle(g.Title.Text);
+  if (!drawOnDevice(g, regionView(v, region), &svg, true)) bytes.clear();
+  return bytes;
+}
+
+QByteArray pdfOf(Genogram& g, const ViewState& v, const QRectF& region) {
+  QByteArray bytes;
+  if (!drawableRegion(v, region)) return bytes;
+  const double wPx = region.width() * v.PixelsPerUnit, hPx = region.height() * v.PixelsPerUnit;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(600);
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  pdf.setPageSize(QPageSize(QSizeF(wPx / 96 * 72, hPx / 96 * 72), QPageSize::Point));
+  pdf.setCreator(QStringLiteral("Kinscribe"));
+  if (!drawOnDevice(g, regionView(v, region), &pdf, false)) bytes.clear();
+  return bytes;
+}
+
+// The bitmap at twice the window's resolution, within 4000 pixels a side.
+QImage imageOf(Genogram& g, const ViewState& v, const QRectF& region) {
+  if (!drawableRegion(v, region)) return {};
+  const double wPx = region.width() * v.PixelsPerUnit, hPx = region.height() * v.PixelsPerUnit;
   const double scale = std::min(2.0, 4000 / std::max(wPx, hPx));
   QImage image(std::max(1, int(std::ceil(wPx * scale))), std::max(1, int(std::ceil(hPx * scale))),
                QImage::Format_RGB32);
-  if (!image.isNull()) {
-    const int dpm = int(std::lround(96 * scale / 0.0254));
-    image.setDotsPerMeterX(dpm);
-    image.setDotsPerMeterY(dpm);
-    if (drawOnDevice(g, rv, &image, true)) p.image = image;
-  }
-  return p;
+  if (image.isNull()) return {};
+  const int dpm = int(std::lround(96 * scale / 0.0254));
+  image.setDotsPerMeterX(dpm);
+  image.setDotsPerMeterY(dpm);
+  if (!drawOnDevice(g, regionView(v, region), &image, true)) return {};
+  return image;
 }
 
-std::unique_ptr<QMimeData> clipboardMimeData(const ClipboardPicture& p) {
-  auto mime = std::make_unique<QMimeData>();
-  mime->setData(QStringLiteral("image/x-emf"), p.emf);
-  mime->setData(QStringLiteral("image/emf"), p.emf);
-  if (!p.svg.isEmpty()) mime->setData(QStringLiteral("image/svg+xml"), p.svg);
-  if (!p.pdf.isEmpty()) mime->setData(QStringLiteral("application/pdf"), p.pdf);
-  if (!p.image.isNull()) mime->setImageData(p.image);
-  if (!p.records.isEmpty()) mime->setData(QString::fromLatin1(kRecordsMimeType), p.records);
-  return mime;
+// Offers every form at once and draws each when a program first asks for
+// it, from a copy of what the drawing shows taken at copy time: copying a
+// large drawing costs the copy of its records, and later edits do not
+// change what was copied.
+class PictureOnRequest : public QMimeData {
+ public:
+  PictureOnRequest(const Genogram& g, const ViewState& v, const QRectF& region, double k,
+                   bool white, const QByteArray* emf, const QByteArray& records)
+      : v_(v), region_(region), k_(k), white_(white) {
+    snapshot_.store = g.store;
+    snapshot_.layout = g.layout;
+    snapshot_.Title = g.Title;
+    snapshot_.Subtitle = g.Subtitle;
+    snapshot_.DateItem = g.DateItem;
+    snapshot_.Author = g.Author;
+    snapshot_.CentralPerson = g.CentralPerson;
+    snapshot_.ZoomSetting = g.ZoomSetting;
+    snapshot_.SymbolScale = g.SymbolScale;
+    snapshot_.ViewFactor = g.ViewFactor;
+    snapshot_.programFolder = g.programFolder;
+    if (emf) emf_ = *emf;
+    drawable_ = drawableRegion(v, region);
+    if (!records.isEmpty()) setData(QString::fromLatin1(kRecordsMimeType), records);
+  }
+
+  QStringList formats() const override {
+    QStringList f{QStringLiteral("image/x-emf"), QStringLiteral("image/emf")};
+    if (drawable_)
+      f << QStringLiteral("image/svg+xml") << QStringLiteral("application/pdf")
+        << QStringLiteral("application/x-qt-image");
+    for (const QString& own : QMimeData::formats())
+      if (!f.contains(own)) f << own;
+    return f;
+  }
+  bool hasFormat(const QString& mime) const override { return formats().contains(mime); }
+
+ protected:
+  QVariant retrieveData(const QString& mime, QMetaType type) const override {
+    if (mime == QLatin1String("image/x-emf") || mime == QLatin1String("image/emf")) {
+      if (!emf_) emf_ = drawMetafile(snapshot_, v_, region_, k_, white_);
+      return *emf_;
+    }
+    if (drawable_ && mime == QLatin1String("image/svg+xml")) {
+      if (!svg_) svg_ = svgOf(snapshot_, v_, region_);
+      return *svg_;
+    }
+    if (drawable_ && mime == QLatin1String("application/pdf")) {
+      if (!pdf_) pdf_ = pdfOf(snapshot_, v_, region_);
+      return *pdf_;
+    }
+    if (drawable_ && mime == QLatin1String("application/x-qt-image")) {
+      if (!image_) image_ = imageOf(snapshot_, v_, region_);
+      if (image_->isNull()) return {};
+      return *image_;
+    }
+    return QMimeData::retrieveData(mime, type);
+  }
+
+ private:
+  // Drawing writes the title items' last drawn boxes into the document.
+  mutable Genogram snapshot_;
+  ViewState v_;
+  QRectF region_;
+  double k_;
+  bool white_;
+  bool drawable_ = false;
+  mutable std::optional<QByteArray> emf_, svg_, pdf_;
+  mutable std::optional<QImage> image_;
+};
+
+}  // namespace
+
+std::unique_ptr<QMimeData> clipboardPicture(const Genogram& g, const ViewState& v,
+                                            const QRectF& region, double k, bool white,
+                                            const QByteArray* emf, const QByteArray& records) {
+  return std::make_unique<PictureOnRequest>(g, v, region, k, white, emf, records);
 }
 
 bool MetafileCommands::MDEMetafile_Click(const ViewState& v, const SelectionState& sel,
@@ -187,17 +268,14 @@ bool MetafileCommands::MDEMetafile_Click(const ViewState& v, const SelectionStat
     prompts_.message(msg);
     return false;
   }
-  if (setClipboard) setClipboard(clipboardMimeData(pictureForClipboard(g_, v, region, emf)));
+  if (setClipboard) setClipboard(clipboardPicture(g_, v, region, correctionFactor, true, &emf, {}));
   return true;
 }
 
 void MetafileCommands::MBBildausschnittKopieren_Click(const ViewState& v, const SelectionState& sel,
                                                       const OverlayMarkers& m) {
   const QRectF region = copyRegion(v, sel, m);
-  const QByteArray emf = drawMetafile(g_, v, region, correctionFactor, false);
   const QByteArray records = encodeCopyBuffer(copyBufferContent(g_, sel, m));
-  ClipboardPicture picture = pictureForClipboard(g_, v, region, emf);
-  picture.records = records;
-  if (setClipboard) setClipboard(clipboardMimeData(picture));
+  if (setClipboard) setClipboard(clipboardPicture(g_, v, region, correctionFactor, false, nullptr, records));
   if (writeCopyBuffer) writeCopyBuffer(records);
 }

@@ -30,18 +30,14 @@ QRectF copyRegion(const ViewState& v, const SelectionState& sel, const OverlayMa
 CopyBufferContent copyBufferContent(const Genogram& g, const SelectionState& sel,
                                     const OverlayMarkers& m);
 
-// The picture of a region in the forms the clipboard offers: the metafile
-// given, SVG, PDF and a bitmap drawn by the same renderers.
-struct ClipboardPicture {
-  QByteArray emf;
-  QByteArray svg;
-  QByteArray pdf;
-  QImage image;
-  QByteArray records;  // empty: no records offered
-};
-ClipboardPicture pictureForClipboard(Genogram& g, const ViewState& v, const QRectF& region,
-                                     const QByteArray& emf);
-std::unique_ptr<QMimeData> clipboardMimeData(const ClipboardPicture& p);
+// The picture of a region in every form the clipboard offers (the metafile
+// with correction factor k, SVG, PDF, a bitmap), each drawn by the same
+// renderers when a program first asks for it, from a copy of the document
+// taken now; beside it the copied records when given. `emf`, when given, is
+// the metafile already drawn.
+std::unique_ptr<QMimeData> clipboardPicture(const Genogram& g, const ViewState& v,
+                                            const QRectF& region, double k, bool whiteBackground,
+                                            const QByteArray* emf, const QByteArray& records);
 
 // Replaces the whole content of a file kept open (the copy buffer).
 bool rewriteOpenFile(int fd, const QByteArray& bytes);

@@ -545,27 +545,34 @@ void Editing::deleteInsideSelection() {
 
 // ---------------------------------------------------------------- copies in step
 
+// These walks read every record but write only those that change, so that a
+// drag passes a handful of records, not the whole table, through the undo
+// journal and the spatial index.
 void Editing::BeziehungenNachfuehren(const PersonRecord& person) {
   const bool between = !linesBelow(g.layout);
-  for (PartnershipRecord& p : g.store.partnerships.editAll()) {
-    if (p.Person1.toLong() == person.Id) {
+  auto& ps = g.store.partnerships;
+  for (int i = 1; i <= ps.count(); ++i) {
+    const bool first = ps.at(i).Person1.toLong() == person.Id;
+    if (!first && ps.at(i).Person2.toLong() != person.Id) continue;
+    PartnershipRecord& p = ps.edit(i);
+    if (first) {
       p.X1 = Variant::real(person.X);
       p.Y1 = Variant::real(person.Y);
       p.Size1 = Variant::real(person.Size);
-    } else if (p.Person2.toLong() == person.Id) {
+    } else {
       p.X2 = Variant::real(person.X);
       p.Y2 = Variant::real(person.Y);
       p.Size2 = Variant::real(person.Size);
-    } else {
-      continue;
     }
     if (between && hasNoChildren(p)) KnotenBerechnen(p, g.layout);
   }
 }
 
 void Editing::ElternschaftenNachfuehren(const PersonRecord& person) {
-  for (ParenthoodRecord& e : g.store.parenthoods.editAll()) {
-    if (e.Child.toLong() != person.Id) continue;
+  auto& es = g.store.parenthoods;
+  for (int i = 1; i <= es.count(); ++i) {
+    if (es.at(i).Child.toLong() != person.Id) continue;
+    ParenthoodRecord& e = es.edit(i);
     e.ChildX = Variant::real(person.X);
     e.ChildY = Variant::real(person.Y);
     e.ChildSize = Variant::real(person.Size);
@@ -574,31 +581,36 @@ void Editing::ElternschaftenNachfuehren(const PersonRecord& person) {
 
 void Editing::checkZwillingsschaften() {
   auto& es = g.store.parenthoods;
-  for (ParenthoodRecord& e : es.editAll()) e.Kind = withSecondChar(e.Kind, QLatin1Char(' '));
+  // The second character of every kind: 'Z' for twins, ' ' otherwise.
+  std::vector<char> twin(std::size_t(es.count()), 0);
   // Parenthoods by child and twin partners by first person, so that the
   // pairs are found without scanning inside scans.
-  QHash<qint32, QVector<int>> ofChild;
-  ofChild.reserve(es.count());
-  for (int j = 1; j <= es.count(); ++j) ofChild[es.at(j).Child.toLong()].append(j);
   QHash<qint32, QVector<qint32>> twinsOf;
   for (const PartnershipRecord& p : g.store.partnerships) {
     const QString k = kindText(p.Kind);
     if (k.endsWith('1') || k.endsWith('2')) twinsOf[p.Person1.toLong()].append(p.Person2.toLong());
   }
-  if (twinsOf.isEmpty()) return;
-  for (int i = 1; i <= es.count(); ++i) {
-    auto twins = twinsOf.constFind(es.at(i).Child.toLong());
-    if (twins == twinsOf.constEnd()) continue;
-    const qint32 partnership = es.at(i).Partnership.toLong();
-    for (qint32 other : *twins) {
-      auto js = ofChild.constFind(other);
-      if (js == ofChild.constEnd()) continue;
-      for (int j : *js) {
-        if (es.at(j).Partnership.toLong() != partnership) continue;
-        es.edit(i).Kind = withSecondChar(es.edit(i).Kind, QLatin1Char('Z'));
-        es.edit(j).Kind = withSecondChar(es.edit(j).Kind, QLatin1Char('Z'));
+  if (!twinsOf.isEmpty()) {
+    QHash<qint32, QVector<int>> ofChild;
+    ofChild.reserve(es.count());
+    for (int j = 1; j <= es.count(); ++j) ofChild[es.at(j).Child.toLong()].append(j);
+    for (int i = 1; i <= es.count(); ++i) {
+      auto twins = twinsOf.constFind(es.at(i).Child.toLong());
+      if (twins == twinsOf.constEnd()) continue;
+      const qint32 partnership = es.at(i).Partnership.toLong();
+      for (qint32 other : *twins) {
+        auto js = ofChild.constFind(other);
+        if (js == ofChild.constEnd()) continue;
+        for (int j : *js) {
+          if (es.at(j).Partnership.toLong() != partnership) continue;
+          twin[std::size_t(i - 1)] = twin[std::size_t(j - 1)] = 1;
+        }
       }
     }
+  }
+  for (int i = 1; i <= es.count(); ++i) {
+    const Variant kind = withSecondChar(es.at(i).Kind, QLatin1Char(twin[std::size_t(i - 1)] ? 'Z' : ' '));
+    if (!(kind == es.at(i).Kind)) es.edit(i).Kind = kind;
   }
 }
 

@@ -7,12 +7,17 @@
 #include <QImage>
 #include <QLocale>
 
+#include "document/spatial_index.h"
 #include "platform/prompts.h"
 
 Genogram::Genogram(Prompts* prompts, DocumentWindow* window)
     : prompts_(prompts), window_(window ? window : &noWindow_) {
   resetToNewDocument();
 }
+
+Genogram::OwnIndex::OwnIndex() : p(std::make_unique<SpatialIndex>()) {}
+Genogram::OwnIndex::OwnIndex(const OwnIndex&) : p(std::make_unique<SpatialIndex>()) {}
+Genogram::OwnIndex::~OwnIndex() = default;
 
 QString Genogram::newDocumentCaption() {
   return QStringLiteral("Kinscribe - ") +

@@ -10,6 +10,7 @@
 #include "document/undo_history.h"
 
 class Prompts;
+class SpatialIndex;
 class DocumentKey;  // files/encrypted_document.h
 
 // What the window does when the document changes. Every method may do
@@ -129,12 +130,26 @@ class Genogram {
   // Sets Width and Height of a comment from its text and font.
   void measureComment(CommentRecord& c) const;
 
+  // Where the records lie, for the redraw and the hit tests; it follows the
+  // store by itself (spatial_index.h).
+  SpatialIndex& spatial() const { return *spatial_.p; }
+
  private:
   bool refuseWhenFull(bool full, RecordKind kind);
   QString path_;
   Prompts* prompts_;
   DocumentWindow noWindow_;
   DocumentWindow* window_;
+  // Each copy of a document gets an index of its own, built on first use
+  // (the copied tables note every slot as changed).
+  struct OwnIndex {
+    OwnIndex();
+    OwnIndex(const OwnIndex&);
+    OwnIndex& operator=(const OwnIndex&) { return *this; }
+    ~OwnIndex();
+    std::unique_ptr<SpatialIndex> p;
+  };
+  OwnIndex spatial_;
 };
 
 // The title texts of a new document in the interface language.

@@ -1,6 +1,7 @@
 #include "document/helpers.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 #include "document/record_codec.h"
 
@@ -99,15 +100,21 @@ void x1x2Berechnen(Genogram& g) {
   extents.reserve(std::size_t(g.PartnershipCount()));
   for (const PartnershipRecord& p : g.store.partnerships)
     extents.emplace(p.Id.toLong(), std::make_pair(p.X1, p.X2));
-  for (ParenthoodRecord& e : g.store.parenthoods.editAll()) {
+  // Only records whose values change are written, so that a drag does not
+  // pass every parenthood through the undo journal and the spatial index.
+  auto& es = g.store.parenthoods;
+  for (int i = 1; i <= es.count(); ++i) {
+    const ParenthoodRecord& e = es.at(i);
     auto it = extents.find(e.Partnership.toLong());
-    if (it == extents.end()) {
-      e.ParentX1 = Variant();
-      e.ParentX2 = Variant();
-    } else {
-      e.ParentX1 = it->second.first;
-      e.ParentX2 = it->second.second;
-    }
+    const Variant x1 = it == extents.end() ? Variant() : it->second.first;
+    const Variant x2 = it == extents.end() ? Variant() : it->second.second;
+    auto same = [](const Variant& a, const Variant& b) {
+      return a == b && std::signbit(a.toDouble()) == std::signbit(b.toDouble());
+    };
+    if (same(e.ParentX1, x1) && same(e.ParentX2, x2)) continue;
+    ParenthoodRecord& w = es.edit(i);
+    w.ParentX1 = x1;
+    w.ParentX2 = x2;
   }
 }
 

@@ -46,11 +46,13 @@ class RecordTable {
     restartJournal();
     o.records_.clear();
     o.restartJournal();
+    o.changedAll();
   }
   RecordTable& operator=(const RecordTable& o) {
     if (this != &o) {
       touchAll();
       records_ = o.records_;
+      changedAll();
     }
     return *this;
   }
@@ -60,6 +62,8 @@ class RecordTable {
       records_ = std::move(o.records_);
       o.records_.clear();
       o.restartJournal();
+      o.changedAll();
+      changedAll();
     }
     return *this;
   }
@@ -72,6 +76,7 @@ class RecordTable {
   const R& at(int slot) const { return records_[std::size_t(slot - 1)]; }
   R& edit(int slot) {
     touch(slot);
+    changed(slot);
     return records_[std::size_t(slot - 1)];
   }
 
@@ -80,11 +85,13 @@ class RecordTable {
   bool commit(int slot, const R& rec) {
     if (slot >= 1 && slot <= count()) {
       touch(slot);
+      changed(slot);
       records_[std::size_t(slot - 1)] = rec;
       return true;
     }
     if (slot == count() + 1 && !full()) {
       records_.push_back(rec);
+      changed(slot);
       return true;
     }
     return false;
@@ -93,6 +100,7 @@ class RecordTable {
   bool commit(int slot, R&& rec) {
     if (slot == count() + 1 && !full()) {
       records_.push_back(std::move(rec));
+      changed(slot);
       return true;
     }
     return commit(slot, static_cast<const R&>(rec));
@@ -103,6 +111,8 @@ class RecordTable {
     if (slot < 1 || slot > count()) return;
     touch(slot);
     touch(count());
+    changed(slot);
+    changed(count());
     if (slot != count()) records_[std::size_t(slot - 1)] = std::move(records_.back());
     records_.pop_back();
   }
@@ -110,6 +120,7 @@ class RecordTable {
   void clear() {
     touchAll();
     records_.clear();
+    changedAll();
   }
   void reserve(int n) { records_.reserve(std::size_t(n)); }
 
@@ -151,7 +162,33 @@ class RecordTable {
     kept_.clear();
   }
 
+  // --- change notes for the spatial index: every slot written since the last
+  // takeChanges() (with repeats, in no order), or `all` after a whole-table
+  // write. Kept apart from the journal, which forgets at every cut.
+  struct Changes {
+    bool all = false;
+    std::vector<int> list;
+  };
+  Changes takeChanges() const {
+    Changes c{changedAll_, std::move(changed_)};
+    changed_.clear();
+    changedAll_ = false;
+    return c;
+  }
+
  private:
+  void changed(int slot) {
+    if (changedAll_) return;
+    // Past a quarter of the table a rebuild is cheaper than the list.
+    if (changed_.size() > 256 && changed_.size() > records_.size() / 4) return changedAll();
+    changed_.push_back(slot);
+  }
+  void changedAll() {
+    changedAll_ = true;
+    changed_.clear();
+    changed_.shrink_to_fit();
+  }
+
   void touch(int slot) {
     if (slot < 1 || slot > base_ || touched_[std::size_t(slot - 1)]) return;
     touched_[std::size_t(slot - 1)] = 1;
@@ -166,6 +203,8 @@ class RecordTable {
   int base_ = 0;               // count at the last cut
   std::vector<char> touched_;  // per slot 1..base_: kept already
   std::vector<std::pair<int, R>> kept_;
+  mutable std::vector<int> changed_;
+  mutable bool changedAll_ = true;
 };
 
 struct RecordStore {
@@ -256,6 +295,7 @@ void RecordTable<R>::replay(const TableDelta& d, bool redo) {
   }
   records_.resize(std::size_t(redo ? d.newCount : d.oldCount));
   for (const SlotChange& c : d.changes) {
+    changed(c.slot);
     if (!(redo ? c.hasAfter : c.hadBefore)) continue;
     const bool kept = redo ? c.hadBefore : c.hasAfter;
     R& r = records_[std::size_t(c.slot - 1)];

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "document/helpers.h"
+#include "document/spatial_index.h"
 #include "interaction/hit_tests.h"
 
 namespace {
@@ -526,49 +527,69 @@ void CanvasGestures::AuswahlVerschieben(double x, double y, bool raster) {
   const QRectF r = shown.translated(-d);
   const QPoint di(int(std::lround(d.x())), int(std::lround(d.y())));
 
-  for (PersonRecord& p : g.store.persons.editAll()) {
+  // Only what lies inside the rectangle can move: the candidates come from
+  // the spatial index, and only records that move are written.
+  SpatialHits in;
+  g.spatial().query(g, r, in);
+  for (int i : in.persons) {
+    const PersonRecord& p = g.store.persons.at(i);
     if (boxInside(r, p.X, p.Y, 285 * p.Size)) {
-      p.X += d.x();
-      p.Y += d.y();
+      PersonRecord& w = g.store.persons.edit(i);
+      w.X += d.x();
+      w.Y += d.y();
     }
   }
-  for (PartnershipRecord& k : g.store.partnerships.editAll()) {
-    if (boxInside(r, k.X1.toDouble(), k.Y1.toDouble(), 285 * k.Size1.toDouble())) {
-      k.X1 = Variant::real(k.X1.toDouble() + d.x());
-      k.Y1 = Variant::real(k.Y1.toDouble() + d.y());
+  for (int i : in.partnerships) {
+    const PartnershipRecord& k = g.store.partnerships.at(i);
+    const bool one = boxInside(r, k.X1.toDouble(), k.Y1.toDouble(), 285 * k.Size1.toDouble());
+    const bool two = boxInside(r, k.X2.toDouble(), k.Y2.toDouble(), 285 * k.Size2.toDouble());
+    const bool anchor = pointStrictlyInside(r, k.AnchorX.toDouble(), k.AnchorY.toDouble());
+    if (!one && !two && !anchor) continue;
+    PartnershipRecord& w = g.store.partnerships.edit(i);
+    if (one) {
+      w.X1 = Variant::real(w.X1.toDouble() + d.x());
+      w.Y1 = Variant::real(w.Y1.toDouble() + d.y());
     }
-    if (boxInside(r, k.X2.toDouble(), k.Y2.toDouble(), 285 * k.Size2.toDouble())) {
-      k.X2 = Variant::real(k.X2.toDouble() + d.x());
-      k.Y2 = Variant::real(k.Y2.toDouble() + d.y());
+    if (two) {
+      w.X2 = Variant::real(w.X2.toDouble() + d.x());
+      w.Y2 = Variant::real(w.Y2.toDouble() + d.y());
     }
-    if (pointStrictlyInside(r, k.AnchorX.toDouble(), k.AnchorY.toDouble())) {
-      k.AnchorX = Variant::real(k.AnchorX.toDouble() + d.x());
-      k.AnchorY = Variant::real(k.AnchorY.toDouble() + d.y());
+    if (anchor) {
+      w.AnchorX = Variant::real(w.AnchorX.toDouble() + d.x());
+      w.AnchorY = Variant::real(w.AnchorY.toDouble() + d.y());
     }
   }
-  for (LineRecord& l : g.store.lines.editAll()) {
+  for (int i : in.lines) {
+    const LineRecord& l = g.store.lines.at(i);
     bool inside = true;
     for (const QPoint& pt : l.Points)
       if (!pointInsideOrOnEdge(r, pt.x(), pt.y())) inside = false;
     if (!inside) continue;
-    for (QPoint& pt : l.Points) pt += di;
+    for (QPoint& pt : g.store.lines.edit(i).Points) pt += di;
   }
-  for (CommentRecord& c : g.store.comments.editAll()) {
+  for (int i : in.comments) {
+    const CommentRecord& c = g.store.comments.at(i);
     const double cx = c.X.toDouble(), cy = c.Y.toDouble();
     if (strictlyInside(r, cx, cy, cx + c.Width.toDouble(), cy + c.Height.toDouble())) {
-      c.X = Variant::real(cx + d.x());
-      c.Y = Variant::real(cy + d.y());
+      CommentRecord& w = g.store.comments.edit(i);
+      w.X = Variant::real(cx + d.x());
+      w.Y = Variant::real(cy + d.y());
     }
   }
   x1x2Berechnen(g);
-  for (ParenthoodRecord& k : g.store.parenthoods.editAll()) {
-    if (boxInside(r, k.ChildX.toDouble(), k.ChildY.toDouble(), 285 * k.ChildSize.toDouble())) {
-      k.ChildX = Variant::real(k.ChildX.toDouble() + d.x());
-      k.ChildY = Variant::real(k.ChildY.toDouble() + d.y());
+  for (int i : in.parenthoods) {
+    const ParenthoodRecord& k = g.store.parenthoods.at(i);
+    const bool child = boxInside(r, k.ChildX.toDouble(), k.ChildY.toDouble(), 285 * k.ChildSize.toDouble());
+    const bool anchor = pointStrictlyInside(r, k.AnchorX.toDouble(), k.AnchorY.toDouble());
+    if (!child && !anchor) continue;
+    ParenthoodRecord& w = g.store.parenthoods.edit(i);
+    if (child) {
+      w.ChildX = Variant::real(w.ChildX.toDouble() + d.x());
+      w.ChildY = Variant::real(w.ChildY.toDouble() + d.y());
     }
-    if (pointStrictlyInside(r, k.AnchorX.toDouble(), k.AnchorY.toDouble())) {
-      k.AnchorX = Variant::real(k.AnchorX.toDouble() + d.x());
-      k.AnchorY = Variant::real(k.AnchorY.toDouble() + d.y());
+    if (anchor) {
+      w.AnchorX = Variant::real(w.AnchorX.toDouble() + d.x());
+      w.AnchorY = Variant::real(w.AnchorY.toDouble() + d.y());
     }
   }
 }
@@ -584,8 +605,10 @@ void CanvasGestures::KnotenVerschieben(std::optional<double> x, double y, int sh
   if (x) k.AnchorX = Variant::real(*x);
   k.AnchorY = Variant::real(y);
   const qint32 id = k.Id.toLong();
-  for (ParenthoodRecord& c : g.store.parenthoods.editAll()) {
-    if (c.Partnership.toLong() != id) continue;
+  auto& es = g.store.parenthoods;
+  for (int i = 1; i <= es.count(); ++i) {
+    if (es.at(i).Partnership.toLong() != id) continue;
+    ParenthoodRecord& c = es.edit(i);
     c.AnchorX = k.AnchorX;
     c.AnchorY = k.AnchorY;
   }

@@ -2,8 +2,17 @@
 
 #include <cmath>
 
+#include "document/spatial_index.h"
+
 namespace {
 constexpr double t = kHitTolerance;
+
+// The records of a kind whose extent holds the point, in store order: every
+// hit test below is a test of the point against the record's own geometry,
+// which lies inside that extent.
+std::vector<int> near(const Genogram& g, RecordKind kind, double x, double y) {
+  return g.spatial().query(g, kind, QRectF(x, y, 0, 0));
+}
 
 template <class R>
 int hit(int slot, const R& rec, R* out) {
@@ -25,7 +34,9 @@ bool segmentHit(double x, double y, double xk, double yk, double xn, double yn) 
 int TextFinden(const Genogram& g, double x, double y, CommentRecord* out) {
   if ((g.layout.CommentDisplay & 2) == 0) return 0;
   const auto& cs = g.store.comments;
-  for (int i = cs.count(); i >= 1; --i) {
+  const std::vector<int> candidates = near(g, RecordKind::Comment, x, y);
+  for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+    const int i = *it;
     const CommentRecord& c = cs.at(i);
     const double cx = c.X.toDouble(), cy = c.Y.toDouble();
     if (cx < x && x < cx + c.Width.toDouble() && cy < y && y < cy + c.Height.toDouble())
@@ -36,7 +47,7 @@ int TextFinden(const Genogram& g, double x, double y, CommentRecord* out) {
 
 int LinieFinden(const Genogram& g, double x, double y, LineRecord* out) {
   const auto& ls = g.store.lines;
-  for (int i = 1; i <= ls.count(); ++i) {
+  for (int i : near(g, RecordKind::Line, x, y)) {
     const auto& pts = ls.at(i).Points;
     for (int k = 0; k + 1 < pts.size(); ++k)
       if (segmentHit(x, y, pts[k].x(), pts[k].y(), pts[k + 1].x(), pts[k + 1].y()))
@@ -47,7 +58,7 @@ int LinieFinden(const Genogram& g, double x, double y, LineRecord* out) {
 
 int KnotenFinden(const Genogram& g, double x, double y, PartnershipRecord* out) {
   const auto& ps = g.store.partnerships;
-  for (int i = 1; i <= ps.count(); ++i) {
+  for (int i : near(g, RecordKind::Partnership, x, y)) {
     const PartnershipRecord& p = ps.at(i);
     if (std::abs(x - p.AnchorX.toDouble()) < t && std::abs(y - p.AnchorY.toDouble()) < t &&
         p.ChildCounts.toString() != QLatin1String("000#000"))
@@ -58,7 +69,9 @@ int KnotenFinden(const Genogram& g, double x, double y, PartnershipRecord* out) 
 
 int PersonFinden(const Genogram& g, double x, double y, PersonRecord* out) {
   const auto& ps = g.store.persons;
-  for (int i = ps.count(); i >= 1; --i) {
+  const std::vector<int> candidates = near(g, RecordKind::Person, x, y);
+  for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+    const int i = *it;
     const PersonRecord& p = ps.at(i);
     if (std::abs(x - p.X) < 300 * p.Size && std::abs(y - p.Y) < 300 * p.Size) return hit(i, p, out);
   }
@@ -68,7 +81,7 @@ int PersonFinden(const Genogram& g, double x, double y, PersonRecord* out) {
 int BeziehungFinden(const Genogram& g, double x, double y, PartnershipRecord* out) {
   const bool below = g.layout.PartnerLineBelow != 0;
   const auto& ps = g.store.partnerships;
-  for (int i = 1; i <= ps.count(); ++i) {
+  for (int i : near(g, RecordKind::Partnership, x, y)) {
     const PartnershipRecord& p = ps.at(i);
     const double x1 = p.X1.toDouble(), y1 = p.Y1.toDouble(), x2 = p.X2.toDouble(),
                  y2 = p.Y2.toDouble();
@@ -92,7 +105,7 @@ int BeziehungFinden(const Genogram& g, double x, double y, PartnershipRecord* ou
 
 int ElternschaftFinden(const Genogram& g, double x, double y, ParenthoodRecord* out) {
   const auto& es = g.store.parenthoods;
-  for (int i = 1; i <= es.count(); ++i) {
+  for (int i : near(g, RecordKind::Parenthood, x, y)) {
     const ParenthoodRecord& e = es.at(i);
     const double cx = e.ChildX.toDouble(), cy = e.ChildY.toDouble(), sc = e.ChildSize.toDouble(),
                  by = e.AnchorY.toDouble();

@@ -3,11 +3,24 @@
 #include "document/genogram.h"
 #include <QPaintDevice>
 #include <QPainter>
+#include <cmath>
 
+#include "document/spatial_index.h"
 #include "render/renderers.h"
 
 namespace {
 bool dimmed(const Variant& v) { return v.toLong() != 0; }
+
+// Every record of a table in store order, or only the given slots (ascending).
+template <class R, class F>
+void each(const RecordTable<R>& table, const std::vector<int>* only, F&& f) {
+  if (!only) {
+    int slot = 0;
+    for (const R& r : table) f(++slot, r);
+    return;
+  }
+  for (int slot : *only) f(slot, table.at(slot));
+}
 }  // namespace
 
 void drawScene(RenderContext& c) {
@@ -39,6 +52,18 @@ void drawScene(RenderContext& c) {
       for (const PartnershipRecord& p : g.store.partnerships)
         if (!dimmed(p.Dimmed)) drawArrow(c, p);
   } else {
+    // The window draws only what can meet its visible area (a few pixels of
+    // margin for pens and smoothing); what lies outside would leave no pixel.
+    SpatialHits hits;
+    const bool culled = R.isWindow() && SpatialIndex::usableForView(c.v.ViewFactor) &&
+                        c.v.PixelsPerUnit > 0 && std::isfinite(c.v.PixelsPerUnit);
+    if (culled) {
+      const double margin = 4 / c.v.PixelsPerUnit;
+      g.spatial().query(g, R.visible.adjusted(-margin, -margin, margin, margin), hits);
+    }
+    const std::vector<int>* persons = culled ? &hits.persons : nullptr;
+    const std::vector<int>* partnerships = culled ? &hits.partnerships : nullptr;
+    const std::vector<int>* parenthoods = culled ? &hits.parenthoods : nullptr;
     if (R.isWindow()) {
       S.Cls();
       if (c.v.PrinterInstalled) drawSheets(c);
@@ -46,32 +71,42 @@ void drawScene(RenderContext& c) {
     drawTitleBlock(c);
     S.ForeColor = kLightGrey;
     if (mode != 3) {
-      for (const ParenthoodRecord& e : g.store.parenthoods)
+      each(g.store.parenthoods, parenthoods, [&](int, const ParenthoodRecord& e) {
         if (dimmed(e.Dimmed) || mode == 1) drawParenthood(c, e);
-      for (const PartnershipRecord& p : g.store.partnerships)
+      });
+      each(g.store.partnerships, partnerships, [&](int, const PartnershipRecord& p) {
         if (dimmed(p.Dimmed) || mode == 1) drawPartnership(c, p);
+      });
     }
-    int slot = 0;
-    for (const PersonRecord& p : g.store.persons) {
-      ++slot;
+    each(g.store.persons, persons, [&](int slot, const PersonRecord& p) {
       if (dimmed(p.Dimmed)) drawPersonSymbolAndLabels(c, slot, p);
-    }
+    });
     S.ForeColor = kBlack;
     if (mode != 3 && mode != 1) {
-      for (const ParenthoodRecord& e : g.store.parenthoods)
+      each(g.store.parenthoods, parenthoods, [&](int, const ParenthoodRecord& e) {
         if (!dimmed(e.Dimmed)) drawParenthood(c, e);
-      for (const PartnershipRecord& p : g.store.partnerships)
+      });
+      each(g.store.partnerships, partnerships, [&](int, const PartnershipRecord& p) {
         if (!dimmed(p.Dimmed)) drawPartnership(c, p);
+      });
     }
-    slot = 0;
-    for (const PersonRecord& p : g.store.persons) {
-      ++slot;
+    each(g.store.persons, persons, [&](int slot, const PersonRecord& p) {
       if (!dimmed(p.Dimmed)) drawPersonSymbolAndLabels(c, slot, p);
-    }
-    for (const PersonRecord& p : g.store.persons)
+    });
+    each(g.store.persons, persons, [&](int, const PersonRecord& p) {
       if (!dimmed(p.Dimmed)) drawPersonPicture(c, p);
+    });
     if (mode != 0)
-      for (const PartnershipRecord& p : g.store.partnerships) drawArrow(c, p);
+      each(g.store.partnerships, partnerships,
+           [&](int, const PartnershipRecord& p) { drawArrow(c, p); });
+    each(g.store.lines, culled ? &hits.lines : nullptr,
+         [&](int, const LineRecord& l) { drawFreeLine(c, l); });
+    if (g.layout.CommentDisplay & 2)
+      each(g.store.comments, culled ? &hits.comments : nullptr,
+           [&](int, const CommentRecord& k) { drawComment(c, k); });
+    S.DrawWidth = 1;
+    S.DrawStyle = 0;
+    return;
   }
   for (const LineRecord& l : g.store.lines) drawFreeLine(c, l);
   if (g.layout.CommentDisplay & 2)

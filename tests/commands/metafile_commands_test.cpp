@@ -255,6 +255,43 @@ class MetafileCommandsTest : public QObject {
     QVERIFY(prompts.asked.isEmpty());
   }
 
+  // The forms are drawn when a program asks for them, from the document as
+  // it was at the copy: edits made after copying do not reach them.
+  void copiedFormsKeepTheDocumentAsCopied() {
+    Genogram g, twin;
+    buildSmallFamily(g);
+    buildSmallFamily(twin);
+    ScriptedPrompts prompts;
+    MetafileCommands cmd(g, prompts), twinCmd(twin, prompts);
+    std::unique_ptr<QMimeData> clip, reference;
+    cmd.setClipboard = [&](std::unique_ptr<QMimeData> m) { clip = std::move(m); };
+    twinCmd.setClipboard = [&](std::unique_ptr<QMimeData> m) { reference = std::move(m); };
+    const Selection s = rubberBand(QRectF(-2000, 0, 4000, 5000));
+    cmd.MBBildausschnittKopieren_Click(windowView(), s.sel, s.m);
+    twinCmd.MBBildausschnittKopieren_Click(windowView(), s.sel, s.m);
+    const QByteArray records = clip->data(kRecordsMimeType);
+    for (PersonRecord& p : g.store.persons.editAll()) {
+      p.X += 300;
+      p.FirstName = QStringLiteral("Anders");
+    }
+    g.store.persons.remove(1);
+    g.Title.Text = QStringLiteral("Anders");
+    g.layout.PartnershipFont.Size *= 2;
+    for (const char* type : {"image/emf", "image/x-emf", "image/svg+xml"}) {
+      QVERIFY2(!clip->data(type).isEmpty(), type);
+      QVERIFY2(clip->data(type) == reference->data(type), type);
+    }
+    QVERIFY(clip->data("application/pdf").startsWith("%PDF"));
+    const QImage image = qvariant_cast<QImage>(clip->imageData());
+    QVERIFY(!image.isNull());
+    QCOMPARE(image, qvariant_cast<QImage>(reference->imageData()));
+    QCOMPARE(clip->data(kRecordsMimeType), records);
+    // A new copy shows the edits.
+    cmd.MBBildausschnittKopieren_Click(windowView(), s.sel, s.m);
+    QVERIFY(clip->data("image/svg+xml") != reference->data("image/svg+xml"));
+    QVERIFY(qvariant_cast<QImage>(clip->imageData()) != image);
+  }
+
   // The copy buffer file is rewritten in full, shorter content included.
   void copyBufferFile() {
     QTemporaryFile f;
