@@ -282,11 +282,12 @@ class MainWindowTest : public QObject {
     de.prompts.passphrases = {QStringLiteral("geheim")};
     de.a("MDVerschlüsseln")->trigger();
     QVERIFY(de.w->genogram().encrypted());
-    QCOMPARE(de.w->windowTitle(), de.w->genogram().caption + lock);
+    // "[*]" is where the unsaved-changes star shows.
+    QCOMPARE(de.w->windowTitle(), de.w->genogram().caption + lock + QStringLiteral("[*]"));
     de.prompts.passphrases = {QString()};
     de.prompts.answers = {PromptAnswer::Yes};
     de.a("MDVerschlüsseln")->trigger();
-    QCOMPARE(de.w->windowTitle(), de.w->genogram().caption);
+    QCOMPARE(de.w->windowTitle(), de.w->genogram().caption + QStringLiteral("[*]"));
   }
 
   void enabledAndChecked_data() {
