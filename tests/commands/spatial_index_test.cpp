@@ -22,7 +22,6 @@ class PasteHost : public DrawingCommandsHost {
  public:
   QPointF topLeft;
   QPointF visibleTopLeft() override { return topLeft; }
-  double toolbarHeight() override { return 0; }
 };
 
 constexpr RecordKind kKinds[] = {RecordKind::Person, RecordKind::Partnership,
