@@ -208,6 +208,7 @@ class GedcomWriterTest : public QObject {
     QString joinedInfo, joinedName;
     QString* last = nullptr;
     for (const QByteArray& raw : bytes.split('\n')) {
+      if (raw.isEmpty()) continue;  // after the last line's LF
       QVERIFY2(raw.size() <= 256, raw.constData());  // 255 and the CR
       QStringDecoder utf8(QStringDecoder::Utf8);
       const QString l = QString(utf8.decode(raw)).chopped(1);
