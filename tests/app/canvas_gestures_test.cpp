@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "when_modal.h"
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
 #include "app/main_window.h"
@@ -51,19 +52,6 @@ struct Editor : StartedWindow {
   void square(QPointF d) { doubleClick(d, Qt::ControlModifier); }
 };
 
-// Runs `answer` on the next modal dialog once it is shown.
-void whenModal(std::function<void(QWidget*)> answer) {
-  auto* timer = new QTimer;
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-    if (QWidget* d = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      answer(d);
-    }
-  });
-  timer->start();
-}
 
 }  // namespace
 

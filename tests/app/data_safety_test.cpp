@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "when_modal.h"
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
 #include "app/main_window.h"
@@ -26,19 +27,6 @@
 
 namespace {
 
-// Runs `answer` on the next modal dialog once it is shown.
-void whenModal(std::function<void(QWidget*)> answer) {
-  auto* timer = new QTimer;
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-    if (QWidget* d = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      answer(d);
-    }
-  });
-  timer->start();
-}
 
 QString savedFamily(const QString& folder = tempFolder()) {
   Genogram doc;

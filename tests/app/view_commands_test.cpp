@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "when_modal.h"
 #include "app/main_window.h"
 #include "dialogs/layout_dialog.h"
 #include "dialogs/person_dialog.h"
@@ -55,19 +56,6 @@ struct Window {
   }
 };
 
-// Runs `answer` on the next modal dialog once it is shown.
-void whenModal(std::function<void(QWidget*)> answer) {
-  auto* timer = new QTimer;
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-    if (QWidget* d = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      answer(d);
-    }
-  });
-  timer->start();
-}
 
 template <class T>
 T* child(QWidget* w, const char* name) {

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "when_modal.h"
 #include "app/canvas.h"
 #include "app/canvas_editing.h"
 #include "app/main_window.h"
@@ -54,18 +55,6 @@ struct Editor : StartedWindow {
   }
 };
 
-void whenModal(std::function<void(QWidget*)> answer) {
-  auto* timer = new QTimer;
-  timer->setInterval(20);
-  QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-    if (QWidget* d = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      answer(d);
-    }
-  });
-  timer->start();
-}
 
 // Every menu item below `menu`, submenus included.
 void collect(QMenu* menu, QList<QAction*>& out) {
