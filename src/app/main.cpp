@@ -25,49 +25,44 @@
 
 namespace {
 
-#ifndef KINSCRIBE_NO_GUI
-// Printing needs the widgets' print support but no display.
-int runPrint(int argc, char** argv) {
+// The scripting options need no display. `App` is the smallest application
+// the tool needs; with `quickExit` the process ends once everything is
+// written, without taking the application apart piece by piece.
+template <class App, class Tool>
+int runHeadless(int argc, char** argv, Tool tool, bool quickExit) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  App app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Kinscribe"));
   setLanguage(Language::German);
   QTextStream out(stdout);
   QTextStream err(stderr);
-  return runPrintCommand(app.arguments().mid(1), out, err);
+  const int rc = tool(app.arguments().mid(1), out, err);
+  if (!quickExit) return rc;
+  out.flush();
+  err.flush();
+  std::fflush(nullptr);
+  std::_Exit(rc);
+}
+
+#ifndef KINSCRIBE_NO_GUI
+// Printing needs the widgets' print support but no display.
+int runPrint(int argc, char** argv) {
+  return runHeadless<QApplication>(argc, argv, runPrintCommand, false);
 }
 
 // PDF pages come from the print path but need no printer, no widgets and no display.
 int runPdf(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("Kinscribe"));
-  setLanguage(Language::German);
-  QTextStream out(stdout);
-  QTextStream err(stderr);
-  const int rc = runPdfCommand(app.arguments().mid(1), out, err);
-  out.flush();
-  err.flush();
-  std::fflush(nullptr);
-  std::_Exit(rc);
+  return runHeadless<QGuiApplication>(argc, argv, runPdfCommand, true);
 }
 #endif
 
 int runCommandLine(int argc, char** argv) {
-  // The scripting options need no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("Kinscribe"));
-  setLanguage(Language::German);
-  QTextStream out(stdout);
-  QTextStream err(stderr);
-  const int rc = runCommandLineTool(app.arguments().mid(1), out, err, true);
-  // Everything is written and closed: end without taking the application
-  // apart piece by piece.
-  out.flush();
-  err.flush();
-  std::fflush(nullptr);
-  std::_Exit(rc);
+  return runHeadless<QGuiApplication>(
+      argc, argv,
+      [](const QStringList& args, QTextStream& out, QTextStream& err) {
+        return runCommandLineTool(args, out, err, true);
+      },
+      true);
 }
 
 #ifndef KINSCRIBE_NO_GUI
