@@ -3,7 +3,6 @@
 // and as the bytes of a referencing stream of texts, whose decoded texts
 // must survive writing and reading again.
 #include <QStringList>
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -47,10 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const QString& t : decoded)
     if (storedTextLength(t) > kMaxStoredText && fitStoredText(t) == t) std::abort();
   const QStringList again = readTexts(writeTexts(decoded));
-  // A decoded text may itself spell the end marker; written again it can
-  // then be read as one more or one fewer piece. Known and left open: only
-  // the pieces both readings share are compared.
-  for (qsizetype i = 0; i < std::min(decoded.size(), again.size()); ++i)
+  if (again.size() != decoded.size()) std::abort();
+  for (qsizetype i = 0; i < decoded.size(); ++i)
     if (!keeps(again[i], decoded[i])) std::abort();
   return 0;
 }

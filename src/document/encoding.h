@@ -179,7 +179,8 @@ class RecordWriter {
 };
 
 // The bytes `write(RecordWriter&)` produces: in the plain form, or, when a
-// text needs it, in the referencing form followed by kTextMarker. `write`
+// text needs it or the plain bytes end like the marker, in the referencing
+// form followed by kTextMarker. `write`
 // may run twice and must only write.
 template <class Write>
 QByteArray writeRecordStream(Write&& write, qsizetype expected = 0) {
@@ -188,7 +189,11 @@ QByteArray writeRecordStream(Write&& write, qsizetype expected = 0) {
     RecordWriter w(&out, expected);
     write(w);
     w.finish();
-    return out;
+    // A plain stream whose last bytes happen to spell the marker (a last
+    // text that reads "Kinscribe Unicode &#") would be taken for a
+    // referencing one; the referencing form escapes that "&#" and is read
+    // back exactly.
+    if (!out.endsWith(QByteArrayView(kTextMarker, kTextMarkerSize))) return out;
   } catch (const RecordWriter::NeedsReferences&) {
   }
   out = QByteArray();

@@ -92,6 +92,12 @@ class EncodingTest : public QObject {
         << QStringList{"&#269;", "č&", "&&#"} << QByteArray("&#38;#269;&#269;&&&#38;#") << true;
     QTest::newRow("C1 control the code page uses for a letter")
         << QStringList{QString(QChar(0x80))} << QByteArray("&#128;") << true;
+    // A text variant "Kinscribe Unicode &#" at the end of a plain stream
+    // leaves the marker's very bytes there; here a first text supplies the
+    // variant's tag.
+    QTest::newRow("plain stream ending like the marker")
+        << QStringList{QString(QChar(8)) + QChar(0), "Kinscribe Unicode &#"}
+        << QByteArray("\x08\0Kinscribe Unicode &#38;#", 26) << true;
     QTest::newRow("unpaired surrogates kept as they are")
         << QStringList{QString(QChar(0xD800)) + "x" + QChar(0xDC00)} << QByteArray("&#55296;x&#56320;") << true;
   }
