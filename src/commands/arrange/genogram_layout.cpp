@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 namespace {
@@ -46,8 +47,9 @@ class Layouter {
     if (n_ == 0) return r;
     makeBlocks();
     assignRows();
+    linkAcrossRows();
     initialOrder();
-    x_.assign(std::size_t(n_), 0);
+    x_.assign(spouseFams_.size(), 0);
     for (auto& row : rows_) placeRow(row, false);
     // Barycentre sweeps: rows below take their order from the parents,
     // rows of couples without parents in the drawing from their children;
@@ -62,12 +64,40 @@ class Layouter {
         placeRow(rows_[k], false);
       }
     }
-    for (int it = 0; it < 4; ++it)
-      for (auto& row : rows_) placeRow(row, false);
-    for (auto& row : rows_) placeRow(row, true);
+    // Last the rows below follow their parents, as the way up may have
+    // turned a couple round.
+    for (std::size_t k = 1; k < rows_.size(); ++k) {
+      orderRow(rows_[k], true);
+      placeRow(rows_[k], false);
+    }
+    settle();
     r.rows = int(rows_.size());
-    std::vector<int> lift(std::size_t(n_), 0);
-    for (auto& row : rows_) barLevels(row, lift);
+    // Bars that no height keeps apart get room: the couples move apart (or
+    // the partners of a person with several partners), and the rows settle
+    // again around the wider gaps.
+    // A round that does not leave fewer clashes is taken back.
+    std::vector<int> lift;
+    std::vector<Block> bestBlocks;
+    std::vector<double> bestX;
+    std::size_t best = SIZE_MAX;
+    for (int round = 0;; ++round) {
+      lift.assign(x_.size(), 0);
+      std::vector<std::pair<Bar, Bar>> clashes;
+      for (auto& row : rows_) barLevels(row, lift, clashes);
+      if (clashes.size() >= best) {
+        blocks_ = std::move(bestBlocks);
+        x_ = std::move(bestX);
+        lift.assign(x_.size(), 0);
+        clashes.clear();
+        for (auto& row : rows_) barLevels(row, lift, clashes);
+        break;
+      }
+      best = clashes.size();
+      if (clashes.empty() || round == 6) break;
+      bestBlocks = blocks_, bestX = x_;
+      if (!widen(clashes)) break;
+      settle();
+    }
     for (int p = 0; p < n_; ++p) {
       r.x[std::size_t(p)] = x_[std::size_t(p)];
       r.y[std::size_t(p)] = kLayoutRowStep * (row_[std::size_t(blockOf_[std::size_t(p)])] + 1) +
@@ -84,7 +114,85 @@ class Layouter {
     double left = 0;
     double key = 0;
     int rank = 0;
+    double room = 0;  // more distance to the block on the left
   };
+
+  struct Bar {
+    int family;
+    double lo, hi;
+  };
+
+  void settle() {
+    for (int it = 0; it < 4; ++it)
+      for (auto& row : rows_) placeRow(row, false);
+    for (auto& row : rows_) placeRow(row, true);
+  }
+
+  // Room for bars that run together: between the two couples' blocks, or
+  // inside a block between the partners whose children reach past the
+  // person they share. Only where the two couples' children already stand
+  // apart in their row, so that room separates them. False: nothing to do.
+  bool widen(const std::vector<std::pair<Bar, Bar>>& clashes) {
+    std::vector<double> blockRoom(blocks_.size(), 0);
+    std::vector<std::vector<double>> memberRoom(blocks_.size());
+    bool any = false;
+    for (auto [l, r] : clashes) {
+      const LayoutFamily &fl = in_.families[std::size_t(l.family)], &fr = in_.families[std::size_t(r.family)];
+      auto mid = [&](const LayoutFamily& f) { return x_[std::size_t(f.a)] + x_[std::size_t(f.b)]; };
+      if (mid(fl) > mid(fr)) std::swap(l, r);
+      const LayoutFamily &L = in_.families[std::size_t(l.family)], &R = in_.families[std::size_t(r.family)];
+      auto span = [&](const LayoutFamily& f, bool kids) {
+        double lo = 1e300, hi = -1e300;
+        if (kids)
+          for (int c : f.children) lo = std::min(lo, x_[std::size_t(c)]), hi = std::max(hi, x_[std::size_t(c)]);
+        else
+          lo = std::min(x_[std::size_t(f.a)], x_[std::size_t(f.b)]), hi = std::max(x_[std::size_t(f.a)], x_[std::size_t(f.b)]);
+        return std::pair{lo, hi};
+      };
+      const auto [lpLo, lpHi] = span(L, false);
+      const auto [rpLo, rpHi] = span(R, false);
+      const auto [lkLo, lkHi] = span(L, true);
+      const auto [rkLo, rkHi] = span(R, true);
+      if (lpHi > rpLo + 1e-6 || (!L.children.empty() && !R.children.empty() && lkHi >= rkLo)) continue;
+      const int bl = blockOf_[std::size_t(L.a)], br = blockOf_[std::size_t(R.a)];
+      if (bl != br) {
+        if (blocks_[std::size_t(bl)].left >= blocks_[std::size_t(br)].left) continue;
+        double& room = blockRoom[std::size_t(br)];
+        room = std::max(room, stepUp(l.hi + grid_ - r.lo, grid_));
+        any = true;
+        continue;
+      }
+      // One block: room between the partners of the couple whose children
+      // reach past the shared person (or between the two couples).
+      const Block& b = blocks_[std::size_t(bl)];
+      auto at = [&](int p) { return std::size_t(std::find(b.members.begin(), b.members.end(), p) - b.members.begin()); };
+      std::vector<double>& mr = memberRoom[std::size_t(bl)];
+      mr.resize(b.members.size(), 0);
+      const std::size_t lRight = std::max(at(famLeft_[std::size_t(l.family)]), at(famRight_[std::size_t(l.family)]));
+      const std::size_t rLeft = std::min(at(famLeft_[std::size_t(r.family)]), at(famRight_[std::size_t(r.family)]));
+      const double over = l.hi + grid_ - r.lo;
+      if (lRight < rLeft) {
+        mr[rLeft] = std::max(mr[rLeft], stepUp(over, grid_));
+      } else {
+        const double shared = x_[std::size_t(b.members[lRight])];
+        if (lkHi > shared) mr[lRight] = std::max(mr[lRight], stepUp(2 * (lkHi - shared) + grid_, grid_));
+        if (rkLo < shared && rLeft + 1 < b.members.size())
+          mr[rLeft + 1] = std::max(mr[rLeft + 1], stepUp(2 * (shared - rkLo) + grid_, grid_));
+        if (lkHi <= shared && rkLo >= shared) continue;
+      }
+      any = true;
+    }
+    for (std::size_t k = 0; k < blocks_.size(); ++k) {
+      Block& b = blocks_[k];
+      b.room += blockRoom[k];
+      double add = 0;
+      for (std::size_t m = 0; m < memberRoom[k].size(); ++m) {
+        add += memberRoom[k][m];
+        b.off[m] += add;
+      }
+    }
+    return any;
+  }
 
   // Partners form one block: a couple, or a person with several partners
   // between or beside them.
@@ -200,15 +308,36 @@ class Layouter {
       }
       if (out.size() == group.size()) return out;
     }
-    // Breadth first from the hub, alternating sides.
+    // The hub's partners beside it, those with most children nearest: the
+    // line to a partner further out runs below the nearer couples, and
+    // crosses fewest child lines on the side with fewer children. Then the
+    // others breadth first, alternating sides.
+    auto kidsWith = [&](int p) {
+      std::size_t kids = 0;
+      for (int f : spouseFams_[std::size_t(hub)]) {
+        const LayoutFamily& fam = in_.families[std::size_t(f)];
+        if (fam.a == p || fam.b == p) kids += fam.children.size();
+      }
+      return kids;
+    };
+    std::vector<int> direct = partnersOf(hub);
+    std::stable_sort(direct.begin(), direct.end(), [&](int l, int r) { return kidsWith(l) > kidsWith(r); });
+    std::vector<int> left, right;
+    std::size_t kidsLeft = 0, kidsRight = 0;
+    for (std::size_t k = 0; k < direct.size(); ++k) {
+      const bool toRight = k == 0 || (k > 1 && kidsRight < kidsLeft);
+      (toRight ? right : left).push_back(direct[k]);
+      (toRight ? kidsRight : kidsLeft) += kidsWith(direct[k]);
+    }
     std::vector<int> order{hub};
     std::vector<char> seen(std::size_t(n_), 0);
     seen[std::size_t(hub)] = 1;
+    for (int p : direct) seen[std::size_t(p)] = 1, order.push_back(p);
     for (std::size_t k = 0; k < order.size(); ++k)
       for (int o : partnersOf(order[k]))
         if (!seen[std::size_t(o)]) seen[std::size_t(o)] = 1, order.push_back(o);
-    std::vector<int> left, right;
-    for (std::size_t k = 1; k < order.size(); ++k) (k % 2 ? right : left).push_back(order[k]);
+    for (std::size_t k = direct.size() + 1; k < order.size(); ++k)
+      (k % 2 ? right : left).push_back(order[k]);
     std::reverse(left.begin(), left.end());
     left.push_back(hub);
     left.insert(left.end(), right.begin(), right.end());
@@ -282,6 +411,43 @@ class Layouter {
     rows_.assign(std::size_t(rows), {});
   }
 
+  // A child a row or more below the row under its parents (after a
+  // marriage across generations) gets a stand-in in each row between, so
+  // that its line up to the parents finds a free way through those rows.
+  // A stand-in is a person of its own block that is the only child of a
+  // one-person family of the stand-in above it.
+  void linkAcrossRows() {
+    fams_ = in_.families;
+    const std::size_t real = fams_.size();
+    for (std::size_t f = 0; f < real; ++f) {
+      const int parentRow = row_[std::size_t(blockOf_[std::size_t(fams_[f].a)])];
+      for (std::size_t i = 0; i < fams_[f].children.size(); ++i) {
+        const int child = fams_[f].children[i];
+        const int rows = row_[std::size_t(blockOf_[std::size_t(child)])] - parentRow;
+        if (rows < 2) continue;
+        int family = int(f), prev = -1;
+        for (int k = 1; k < rows; ++k) {
+          const int d = int(spouseFams_.size());
+          spouseFams_.emplace_back();
+          childFams_.push_back({family});
+          blockOf_.push_back(int(blocks_.size()));
+          blocks_.push_back({{d}, {0}});
+          row_.push_back(parentRow + k);
+          if (prev < 0) fams_[f].children[i] = d;
+          else fams_[std::size_t(family)].children = {d};
+          family = int(fams_.size());
+          fams_.push_back({d, d, {}});
+          famLeft_.push_back(d), famRight_.push_back(d);
+          spouseFams_[std::size_t(d)].push_back(family);
+          prev = d;
+        }
+        fams_[std::size_t(family)].children = {child};
+        std::replace(childFams_[std::size_t(child)].begin(), childFams_[std::size_t(child)].end(), int(f), family);
+      }
+    }
+  }
+  bool standIn(int p) const { return p >= n_; }
+
   // First order: breadth first through the family from the index person,
   // children in birth order.
   void initialOrder() {
@@ -308,9 +474,9 @@ class Layouter {
       visit(s);
       for (std::size_t k = 0; k < queue.size(); ++k) {
         for (int m : blocks_[std::size_t(queue[k])].members) {
-          for (int f : childFams_[std::size_t(m)]) visit(in_.families[std::size_t(f)].a);
+          for (int f : childFams_[std::size_t(m)]) visit(fams_[std::size_t(f)].a);
           for (int f : spouseFams_[std::size_t(m)])
-            for (int c : in_.families[std::size_t(f)].children) visit(c);
+            for (int c : fams_[std::size_t(f)].children) visit(c);
         }
       }
       queue.clear();
@@ -327,13 +493,13 @@ class Layouter {
     return (x_[std::size_t(famLeft_[std::size_t(f)])] + x_[std::size_t(famRight_[std::size_t(f)])]) / 2;
   }
   double childrenCentre(int f) const {
-    const LayoutFamily& fam = in_.families[std::size_t(f)];
+    const LayoutFamily& fam = fams_[std::size_t(f)];
     double lo = 1e300, hi = -1e300;
     for (int c : fam.children) lo = std::min(lo, x_[std::size_t(c)]), hi = std::max(hi, x_[std::size_t(c)]);
     return (lo + hi) / 2;
   }
   bool childOfOtherBlock(int f, int c) const {
-    return blockOf_[std::size_t(c)] != blockOf_[std::size_t(in_.families[std::size_t(f)].a)];
+    return blockOf_[std::size_t(c)] != blockOf_[std::size_t(fams_[std::size_t(f)].a)];
   }
 
   // Order of a row by the parents above (fromParents) or, for blocks whose
@@ -354,7 +520,7 @@ class Layouter {
             if (childOfOtherBlock(f, m)) sum += familyCentre(f), ++count;
         } else if (!hasParents) {
           for (int f : spouseFams_[std::size_t(m)]) {
-            const LayoutFamily& fam = in_.families[std::size_t(f)];
+            const LayoutFamily& fam = fams_[std::size_t(f)];
             if (fam.a != m && fam.b == m && fam.a != fam.b) continue;  // once per family
             if (!fam.children.empty()) sum += childrenCentre(f), ++count;
           }
@@ -411,7 +577,7 @@ class Layouter {
       const Block& b = blocks_[std::size_t(row[k])];
       if (k > 0) {
         const Block& prev = blocks_[std::size_t(row[k - 1])];
-        const double gap = siblings(prev, b) ? step_ : step_ + familyGap_;
+        const double gap = (siblings(prev, b) ? step_ : step_ + familyGap_) + b.room;
         offset[k] = offset[k - 1] + prev.width() + gap;
       }
       double sum = 0, w = 0;
@@ -419,11 +585,15 @@ class Layouter {
         const int p = b.members[m];
         for (int f : childFams_[std::size_t(p)]) {
           if (!childOfOtherBlock(f, p)) continue;
-          sum += familyCentre(f) - b.off[m];
-          w += 1;
+          // A long child line runs straight: its stand-ins weigh more, and
+          // in the end the child stands right below the last one.
+          const bool link = f >= int(in_.families.size());
+          const double wf = link && !standIn(p) && final ? 1000 : standIn(p) || link ? 4 : 1;
+          sum += wf * (familyCentre(f) - b.off[m]);
+          w += wf;
         }
         for (int f : spouseFams_[std::size_t(p)]) {
-          const LayoutFamily& fam = in_.families[std::size_t(f)];
+          const LayoutFamily& fam = fams_[std::size_t(f)];
           if (fam.b == p && fam.a != p) continue;
           if (!sameBlock(fam.a, fam.b)) continue;
           bool below = false;
@@ -431,8 +601,9 @@ class Layouter {
           if (!below) continue;
           const auto il = std::find(b.members.begin(), b.members.end(), famLeft_[std::size_t(f)]) - b.members.begin();
           const auto ir = std::find(b.members.begin(), b.members.end(), famRight_[std::size_t(f)]) - b.members.begin();
-          sum += childrenCentre(f) - (b.off[std::size_t(il)] + b.off[std::size_t(ir)]) / 2;
-          w += 1;
+          const double wf = standIn(p) ? 4 : 1;
+          sum += wf * (childrenCentre(f) - (b.off[std::size_t(il)] + b.off[std::size_t(ir)]) / 2);
+          w += wf;
         }
       }
       if (w == 0) {
@@ -463,7 +634,7 @@ class Layouter {
           left = snap(left, grid_);
           if (k > 0) {
             const Block& prev = blocks_[std::size_t(row[k - 1])];
-            const double gap = siblings(prev, b) ? step_ : step_ + familyGap_;
+            const double gap = (siblings(prev, b) ? step_ : step_ + familyGap_) + b.room;
             left = std::max(left, stepUp(prevRight + gap, grid_));
           }
         }
@@ -479,11 +650,12 @@ class Layouter {
   // heights: a couple of its own moves up by grid steps; a couple of a
   // person with several partners lowers the other partner, which lowers
   // that bar alone (the bar hangs below the lower partner).
-  void barLevels(const std::vector<int>& row, std::vector<int>& lift) {
+  void barLevels(const std::vector<int>& row, std::vector<int>& lift, std::vector<std::pair<Bar, Bar>>& clashes) {
     std::vector<Bar> bars;
     for (int bi : row)
       for (int p : blocks_[std::size_t(bi)].members)
         for (int f : spouseFams_[std::size_t(p)]) {
+          if (f >= int(in_.families.size())) continue;  // a long child line's link
           const LayoutFamily& fam = in_.families[std::size_t(f)];
           if (fam.a != p || fam.a == fam.b) continue;
           double lo = std::min(x_[std::size_t(fam.a)], x_[std::size_t(fam.b)]);
@@ -496,37 +668,46 @@ class Layouter {
     auto single = [&](int p) { return spouseFams_[std::size_t(p)].size() == 1; };
     // Greedy in a few orders (left to right, right to left, the bars with
     // the fewest ways out first); the one that leaves fewest clashes wins.
+    auto reach = [&](const Bar& b) {
+      const LayoutFamily& fam = in_.families[std::size_t(b.family)];
+      const Block& blk = blocks_[std::size_t(blockOf_[std::size_t(fam.a)])];
+      const auto ia = std::find(blk.members.begin(), blk.members.end(), fam.a) - blk.members.begin();
+      const auto ib = std::find(blk.members.begin(), blk.members.end(), fam.b) - blk.members.begin();
+      return std::abs(ia - ib);
+    };
     auto freedom = [&](const Bar& b) {
       const LayoutFamily& fam = in_.families[std::size_t(b.family)];
       return single(fam.a) && single(fam.b) ? 2 : single(fam.a) || single(fam.b) ? 1 : 0;
     };
     std::vector<int> best;
-    int bestClashes = INT_MAX;
-    for (int order = 0; order < 4 && bestClashes > 0; ++order) {
+    std::vector<std::pair<Bar, Bar>> bestClashes;
+    for (int order = 0; order < 4; ++order) {
       std::vector<Bar> sorted = bars;
       std::stable_sort(sorted.begin(), sorted.end(), [&](const Bar& l, const Bar& r) {
+        // A couple of a person with several partners takes its height before
+        // the couple with a partner further out, whose line then runs below.
+        if (reach(l) != reach(r)) return reach(l) < reach(r);
         if (order >= 2 && freedom(l) != freedom(r)) return freedom(l) < freedom(r);
         return order % 2 ? l.hi > r.hi : l.lo < r.lo;
       });
       std::vector<int> trial = lift;
-      const int clashes = placeBars(row, sorted, trial);
-      if (clashes < bestClashes) bestClashes = clashes, best = std::move(trial);
+      std::vector<std::pair<Bar, Bar>> left;
+      placeBars(row, sorted, trial, left);
+      if (order == 0 || left.size() < bestClashes.size()) bestClashes = std::move(left), best = std::move(trial);
+      if (bestClashes.empty()) break;
     }
     lift = std::move(best);
+    clashes.insert(clashes.end(), bestClashes.begin(), bestClashes.end());
   }
 
-  struct Bar {
-    int family;
-    double lo, hi;
-  };
-
-  int placeBars(const std::vector<int>& row, const std::vector<Bar>& bars, std::vector<int>& lift) const {
+  void placeBars(const std::vector<int>& row, const std::vector<Bar>& bars, std::vector<int>& lift,
+                 std::vector<std::pair<Bar, Bar>>& clashes) const {
     struct Placed {
       double lo, hi;
       int level, a, b;
+      Bar bar;
     };
     std::vector<Placed> placed;
-    int clashes = 0;
     auto single = [&](int p) { return spouseFams_[std::size_t(p)].size() == 1; };
     for (const Bar& bar : bars) {
       const LayoutFamily& fam = in_.families[std::size_t(bar.family)];
@@ -534,6 +715,7 @@ class Layouter {
       const int lowerable = single(fam.b) ? fam.b : single(fam.a) ? fam.a : -1;
       int chosen = 0;
       bool found = false;
+      const Bar* first = nullptr;  // the bar in the way at the usual height
       for (int level : {0, -1, 1, -2, 2, -3, 3}) {
         if (level < 0 && !lone) continue;
         if (level > 0 && lowerable < 0) continue;
@@ -544,6 +726,7 @@ class Layouter {
           const bool shared = o.a == fam.a || o.a == fam.b || o.b == fam.a || o.b == fam.b;
           if (shared && (o.hi <= bar.lo + 1e-6 || bar.hi <= o.lo + 1e-6)) continue;
           clash = true;
+          if (level == 0) first = &o.bar;
           break;
         }
         // A lowered symbol must not stand in a higher bar's way, nor in
@@ -565,15 +748,15 @@ class Layouter {
           break;
         }
       }
-      if (!found) ++clashes;
+      if (!found) clashes.emplace_back(first ? *first : bar, bar);
       if (chosen < 0) lift[std::size_t(fam.a)] = lift[std::size_t(fam.b)] = chosen;
       if (chosen > 0) lift[std::size_t(lowerable)] = chosen;
-      placed.push_back({bar.lo, bar.hi, chosen, fam.a, fam.b});
+      placed.push_back({bar.lo, bar.hi, chosen, fam.a, fam.b, bar});
     }
-    return clashes;
   }
 
   const LayoutInput& in_;
+  std::vector<LayoutFamily> fams_;  // the input's and the links of stand-ins
   int n_;
   double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap;
   std::vector<std::vector<int>> spouseFams_, childFams_;
