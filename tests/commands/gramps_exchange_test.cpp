@@ -248,10 +248,9 @@ class GrampsExchangeTest : public QObject {
     }
     QVERIFY(centred > 100);
     qInfo("%lld of %d genograms with a bar or line fault", qlonglong(failed.size()), centred);
-    // Bars that run together and lines through a symbol remain where a
-    // person with several partners has children spread wider than the
-    // partners (see the closing note of the layout); they stay rare.
-    QVERIFY2(failed.size() * 10 <= centred, qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
+    // A few bars still run together where couples' children stand
+    // interleaved in their row, which no room between the parents undoes.
+    QVERIFY2(failed.size() * 50 <= centred, qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
 
     Genogram whole;
     GedcomScope all;
