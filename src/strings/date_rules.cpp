@@ -144,13 +144,27 @@ bool NichtZurueck(const QString& died, const QDate& reference) {
   return true;
 }
 
+// The year a text gives: its leading number, or else the year of the first
+// date or four-digit year after a word ("ca. 1770", "vor 23.07.1930",
+// "zwischen 1900 und 1910"); 0 when there is none.
+static double yearOfText(const QString& text) {
+  if (const double v = leadingNumber(text); v > 0) return v;
+  static const QRegularExpression afterWord(QStringLiteral("^\\D*?\\s(\\d[^\\s]*)"));
+  static const QRegularExpression year(QStringLiteral("(?<!\\d)(\\d{4})(?!\\d)"));
+  const QRegularExpressionMatch m = afterWord.match(text);
+  if (m.hasMatch())
+    if (const auto d = parseDateText(m.captured(1))) return d->year();
+  const QRegularExpressionMatch y = year.match(text);
+  return y.hasMatch() ? y.captured(1).toDouble() : 0;
+}
+
 int ageInYears(const QString& born, const QString& died, const QDate& reference) {
   QDate r = reference;
   const auto deathDate = parseDateText(died);
   if (deathDate && *deathDate < r) {
     r = *deathDate;
   } else if (!deathDate) {
-    const double v = leadingNumber(died);
+    const double v = yearOfText(died);
     if (v > 0 && v < r.year()) {
       const int year = int(v);
       QDate moved(year, r.month(), r.day());
@@ -164,7 +178,7 @@ int ageInYears(const QString& born, const QString& died, const QDate& reference)
     if (32 * r.month() + r.day() < 32 * b->month() + b->day()) --age;
     return age;
   }
-  const double v = leadingNumber(born);
+  const double v = yearOfText(born);
   if (v > 0) return r.year() - int(v);
   return -1;
 }

@@ -95,6 +95,15 @@ class DateRulesTest : public QObject {
     QTest::newRow("died month.year") << "12.03.1950" << "06.1990" << QDate(2005, 1, 1) << 40;
     QTest::newRow("death date later than reference ignored")
         << "12.03.1950" << "01.03.2010" << QDate(2000, 6, 1) << 50;
+    // Dates with a qualifier, as the GEDCOM import writes them, count by
+    // their year; a death given so ends the age there, not today.
+    const QDate today(2026, 12, 13);
+    QTest::newRow("born about") << "ca. 1770" << "" << QDate(1800, 1, 1) << 30;
+    QTest::newRow("born before") << "vor 1900" << "" << QDate(1950, 1, 1) << 50;
+    QTest::newRow("died before a date") << "12.03.1900" << "vor 23.07.1930" << today << 30;
+    QTest::newRow("English qualifiers") << "abt. 1900" << "before 07/23/1930" << today << 30;
+    QTest::newRow("died in a range") << "ca. 1900" << "zwischen 1940 und 1950" << today << 40;
+    QTest::newRow("died after, estimated") << "geschätzt 1850" << "nach 1901" << today << 51;
   }
   void age() {
     QFETCH(QString, born);
