@@ -165,6 +165,8 @@ int ageInYears(const QString& born, const QString& died, const QDate& reference)
     r = *deathDate;
   } else if (!deathDate) {
     const double v = yearOfText(died);
+    // Dead, but no year of the death: no age, rather than one run on to today.
+    if (v <= 0 && !died.trimmed().isEmpty()) return -1;
     if (v > 0 && v < r.year()) {
       const int year = int(v);
       QDate moved(year, r.month(), r.day());

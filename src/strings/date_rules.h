@@ -40,5 +40,5 @@ QDate referenceDate(const QString& dateItemText, const QDate& today = QDate::cur
 bool NichtZurueck(const QString& died, const QDate& reference);
 
 // Age in whole years at the reference date (or at the death when that came
-// first); -1 when the birth text gives none.
+// first); -1 when the birth text gives none, or the death text no year.
 int ageInYears(const QString& born, const QString& died, const QDate& reference);

@@ -104,6 +104,7 @@ class DateRulesTest : public QObject {
     QTest::newRow("English qualifiers") << "abt. 1900" << "before 07/23/1930" << today << 30;
     QTest::newRow("died in a range") << "ca. 1900" << "zwischen 1940 und 1950" << today << 40;
     QTest::newRow("died after, estimated") << "geschätzt 1850" << "nach 1901" << today << 51;
+    QTest::newRow("dead, no year of death") << "um 1922" << "ja" << today << -1;
   }
   void age() {
     QFETCH(QString, born);
