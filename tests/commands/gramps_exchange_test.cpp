@@ -248,9 +248,9 @@ class GrampsExchangeTest : public QObject {
     }
     QVERIFY(centred > 100);
     qInfo("%lld of %d genograms with a bar or line fault", qlonglong(failed.size()), centred);
-    // A few bars still run together where couples' children stand
-    // interleaved in their row, which no room between the parents undoes.
-    QVERIFY2(failed.size() * 50 <= centred, qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
+    // Two bars still run together where a person's third partner has a
+    // child that the crowded row below pushes far out; they stay rare.
+    QVERIFY2(failed.size() * 100 <= centred, qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
 
     Genogram whole;
     GedcomScope all;

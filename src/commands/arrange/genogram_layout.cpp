@@ -80,11 +80,14 @@ class Layouter {
     std::vector<Block> bestBlocks;
     std::vector<double> bestX;
     std::size_t best = SIZE_MAX;
+    double bestOverlap = 0;
     for (int round = 0;; ++round) {
       lift.assign(x_.size(), 0);
       std::vector<std::pair<Bar, Bar>> clashes;
       for (auto& row : rows_) barLevels(row, lift, clashes);
-      if (clashes.size() >= best) {
+      double overlap = 0;
+      for (const auto& [l, r] : clashes) overlap += std::max(0.0, std::min(l.hi, r.hi) - std::max(l.lo, r.lo));
+      if (clashes.size() > best || (clashes.size() == best && overlap >= bestOverlap)) {
         blocks_ = std::move(bestBlocks);
         x_ = std::move(bestX);
         lift.assign(x_.size(), 0);
@@ -92,8 +95,8 @@ class Layouter {
         for (auto& row : rows_) barLevels(row, lift, clashes);
         break;
       }
-      best = clashes.size();
-      if (clashes.empty() || round == 6) break;
+      best = clashes.size(), bestOverlap = overlap;
+      if (clashes.empty() || round == 8) break;
       bestBlocks = blocks_, bestX = x_;
       if (!widen(clashes)) break;
       settle();
@@ -153,8 +156,31 @@ class Layouter {
       const auto [rpLo, rpHi] = span(R, false);
       const auto [lkLo, lkHi] = span(L, true);
       const auto [rkLo, rkHi] = span(R, true);
-      if (lpHi > rpLo + 1e-6 || (!L.children.empty() && !R.children.empty() && lkHi >= rkLo)) continue;
       const int bl = blockOf_[std::size_t(L.a)], br = blockOf_[std::size_t(R.a)];
+      if (bl == br && lpHi > rpLo + 1e-6) {
+        // A person's couple with a partner further out, whose line runs
+        // below the nearer couple's: that partner moves out until the
+        // nearer couple's children leave room for the lowered symbol.
+        const bool lOuter = lpHi - lpLo > rpHi - rpLo;
+        const LayoutFamily &outer = lOuter ? L : R, &inner = lOuter ? R : L;
+        const int hub = outer.a == inner.a || outer.a == inner.b ? outer.a : outer.b;
+        if (hub != inner.a && hub != inner.b) continue;
+        const int o = outer.a == hub ? outer.b : outer.a, i = inner.a == hub ? inner.b : inner.a;
+        const bool right = x_[std::size_t(o)] > x_[std::size_t(hub)];
+        const auto [ikLo, ikHi] = lOuter ? std::pair{rkLo, rkHi} : std::pair{lkLo, lkHi};
+        const double need = right ? std::max(ikHi, x_[std::size_t(i)]) + 300 + grid_ - x_[std::size_t(o)]
+                                  : x_[std::size_t(o)] - (std::min(ikLo, x_[std::size_t(i)]) - 300 - grid_);
+        if (need <= 0) continue;
+        const Block& b = blocks_[std::size_t(bl)];
+        auto at = [&](int p) { return std::size_t(std::find(b.members.begin(), b.members.end(), p) - b.members.begin()); };
+        std::vector<double>& mr = memberRoom[std::size_t(bl)];
+        mr.resize(b.members.size(), 0);
+        const std::size_t k = right ? at(o) : at(i);
+        mr[k] = std::max(mr[k], stepUp(need, grid_));
+        any = true;
+        continue;
+      }
+      if (lpHi > rpLo + 1e-6 || (!L.children.empty() && !R.children.empty() && lkHi >= rkLo)) continue;
       if (bl != br) {
         if (blocks_[std::size_t(bl)].left >= blocks_[std::size_t(br)].left) continue;
         double& room = blockRoom[std::size_t(br)];
