@@ -235,6 +235,7 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, con
   in.persons = n;
   in.index = start;
   in.grid = g.layout.GridSize > 0 ? g.layout.GridSize : 150;
+  in.linesBetween = g.layout.PartnerLineBelow == 0;
   for (const Family& fam : fams) in.families.push_back({fam.a, fam.b, fam.children});
   LayoutResult L = layoutGenogram(in);
   bool fits = true;

@@ -79,6 +79,25 @@ QByteArray threePartners() {
   return f + "0 TRLR\n";
 }
 
+// A woman with four partners, two on each side: the two further out are
+// childless, the nearer ones have children; her parents and a brother.
+QByteArray fourPartners() {
+  QByteArray f = "0 HEAD\n";
+  f += indi("V", "Veit /Vier/", 'M', "1 FAMS @F0@\n") + indi("M", "Mona /Vier/", 'F', "1 FAMS @F0@\n");
+  f += indi("B", "Bruno /Vier/", 'M', "1 FAMC @F0@\n");
+  f += indi("H", "Hedwig /Vier/", 'F', "1 FAMC @F0@\n1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n1 FAMS @F4@\n");
+  f += indi("P1", "Anton /Eins/", 'M', "1 FAMS @F1@\n") + indi("P2", "Bernd /Zwei/", 'M', "1 FAMS @F2@\n");
+  f += indi("P3", "Carl /Drei/", 'M', "1 FAMS @F3@\n") + indi("P4", "Dirk /Vier/", 'M', "1 FAMS @F4@\n");
+  for (const char* c : {"K1", "K2", "K3"}) f += indi(c, "Kind /Eins/", 'F', "1 FAMC @F1@\n");
+  f += indi("K4", "Kind /Zwei/", 'M', "1 FAMC @F2@\n");
+  f += "0 @F0@ FAM\n1 HUSB @V@\n1 WIFE @M@\n1 CHIL @B@\n1 CHIL @H@\n";
+  f += "0 @F1@ FAM\n1 HUSB @P1@\n1 WIFE @H@\n1 CHIL @K1@\n1 CHIL @K2@\n1 CHIL @K3@\n1 MARR\n";
+  f += "0 @F2@ FAM\n1 HUSB @P2@\n1 WIFE @H@\n1 CHIL @K4@\n";
+  f += "0 @F3@ FAM\n1 HUSB @P3@\n1 WIFE @H@\n1 MARR\n";
+  f += "0 @F4@ FAM\n1 HUSB @P4@\n1 WIFE @H@\n";
+  return f + "0 TRLR\n";
+}
+
 QString firstNames(const Genogram& g) {
   QStringList names;
   for (const PersonRecord& p : g.store.persons) names << (p.FirstName.isEmpty() ? QStringLiteral("-") : p.FirstName);
@@ -113,6 +132,7 @@ class GenogramLayoutTest : public QObject {
     QTest::newRow("three partners, around a child")
         << threePartners() << "@C1@" << 1 << 1
         << "Adoptiert Kind Kind Kind Kind Kind Kind Peter Pflege Spaet Wanda Wera Wilma";
+    QTest::newRow("four partners, whole") << fourPartners() << "@H@" << -1 << -1 << whole;
   }
 
   void familiesReadRight() {
@@ -136,9 +156,7 @@ class GenogramLayoutTest : public QObject {
       QCOMPARE(g.store.persons.at(g.CentralPerson).FirstName,
                d.persons[scope.index].givenName);
       const LayoutFaults f = checkLayout(g);
-      const int lines = below ? f.linesThroughSymbols : 0;  // the other layout draws lines between centres
-      QVERIFY2(f.mergedBars + f.childrenNotBelow + lines + f.overlappingSymbols + f.offSheets == 0,
-               qPrintable(f.details.join(QLatin1Char('\n'))));
+      QVERIFY2(f.total() == 0, qPrintable(f.details.join(QLatin1Char('\n'))));
     }
   }
 

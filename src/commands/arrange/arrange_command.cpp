@@ -23,6 +23,7 @@ ArrangeOutcome arrangeDrawing(Genogram& g, const QRectF* within, const SheetPape
   LayoutInput in;
   in.persons = int(taken.size());
   in.grid = g.layout.GridSize > 0 ? g.layout.GridSize : 150;
+  in.linesBetween = g.layout.PartnerLineBelow == 0;
   for (int s : taken) in.x.push_back(persons.at(s).X);
   const int central = g.CentralPerson;
   if (central >= 1 && central <= persons.count()) in.index = indexOfId.value(persons.at(central).Id, -1);

@@ -101,10 +101,23 @@ class Layouter {
       if (!widen(clashes)) break;
       settle();
     }
+    // A partner that stands so low that its couple's children would meet
+    // the line above them moves the rows below down.
+    std::vector<double> down(rows_.size(), 0);
     for (int p = 0; p < n_; ++p) {
+      if (lift[std::size_t(p)] <= 0) continue;
+      bool parent = false;
+      for (int f : spouseFams_[std::size_t(p)]) parent = parent || !in_.families[std::size_t(f)].children.empty();
+      const double below = in_.linesBetween ? 900 : 375;  // where the child lines start, below the symbol centre
+      const double over = grid_ * lift[std::size_t(p)] + below - (kLayoutRowStep - 450);
+      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
+      if (parent && over > 0 && k + 1 < down.size()) down[k + 1] = std::max(down[k + 1], stepUp(over, grid_));
+    }
+    for (std::size_t k = 1; k < down.size(); ++k) down[k] += down[k - 1];
+    for (int p = 0; p < n_; ++p) {
+      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
       r.x[std::size_t(p)] = x_[std::size_t(p)];
-      r.y[std::size_t(p)] = kLayoutRowStep * (row_[std::size_t(blockOf_[std::size_t(p)])] + 1) +
-                            grid_ * lift[std::size_t(p)];
+      r.y[std::size_t(p)] = kLayoutRowStep * double(k + 1) + down[k] + grid_ * lift[std::size_t(p)];
     }
     return r;
   }
@@ -334,10 +347,10 @@ class Layouter {
       }
       if (out.size() == group.size()) return out;
     }
-    // The hub's partners beside it, those with most children nearest: the
-    // line to a partner further out runs below the nearer couples, and
-    // crosses fewest child lines on the side with fewer children. Then the
-    // others breadth first, alternating sides.
+    // The hub's partners beside it, those with most children nearest, as
+    // many on either side: the line to a partner further out runs below
+    // the nearer couples, and crosses fewest child lines on the side with
+    // fewer children. Then the others breadth first, alternating sides.
     auto kidsWith = [&](int p) {
       std::size_t kids = 0;
       for (int f : spouseFams_[std::size_t(hub)]) {
@@ -351,7 +364,8 @@ class Layouter {
     std::vector<int> left, right;
     std::size_t kidsLeft = 0, kidsRight = 0;
     for (std::size_t k = 0; k < direct.size(); ++k) {
-      const bool toRight = k == 0 || (k > 1 && kidsRight < kidsLeft);
+      const bool toRight = k == 0 || (k > 1 && (right.size() != left.size() ? right.size() < left.size()
+                                                                             : kidsRight < kidsLeft));
       (toRight ? right : left).push_back(direct[k]);
       (toRight ? kidsRight : kidsLeft) += kidsWith(direct[k]);
     }
@@ -726,6 +740,29 @@ class Layouter {
     clashes.insert(clashes.end(), bestClashes.begin(), bestClashes.end());
   }
 
+  // With lines between the symbols' centres, the line from a person to a
+  // partner further out must pass below the nearer partners' symbols: the
+  // grid steps that partner stands lower for the slope, 0 where no symbol
+  // stands between them.
+  int slopeBelowPartners(const LayoutFamily& fam, int outer, const std::vector<int>& lift) const {
+    if (!in_.linesBetween || outer < 0) return 0;
+    const int hub = outer == fam.a ? fam.b : fam.a;
+    const double xh = x_[std::size_t(hub)], xo = x_[std::size_t(outer)];
+    const double reach = std::abs(xo - xh);
+    constexpr double half = 300, clearance = 75;
+    int least = 0;
+    for (int q : blocks_[std::size_t(blockOf_[std::size_t(hub)])].members) {
+      const double d = (x_[std::size_t(q)] - xh) * (xo > xh ? 1 : -1);
+      if (q == hub || q == outer || d <= 0 || d >= reach) continue;
+      // The symbol's corner nearest the person, lowered as it stands, lies
+      // on or above the line.
+      const double bottom = half + clearance + grid_ * std::max(0, lift[std::size_t(q)]);
+      const double drop = bottom * reach / std::max(d - half, 1.0);
+      least = std::max(least, int(std::ceil(drop / grid_ - 1e-9)));
+    }
+    return least;
+  }
+
   void placeBars(const std::vector<int>& row, const std::vector<Bar>& bars, std::vector<int>& lift,
                  std::vector<std::pair<Bar, Bar>>& clashes) const {
     struct Placed {
@@ -742,7 +779,10 @@ class Layouter {
       int chosen = 0;
       bool found = false;
       const Bar* first = nullptr;  // the bar in the way at the usual height
-      for (int level : {0, -1, 1, -2, 2, -3, 3}) {
+      std::vector<int> levels{0, -1, 1, -2, 2, -3, 3};
+      if (const int least = slopeBelowPartners(fam, lowerable, lift); least > 0)
+        levels = {least, least + 1, least + 2, least + 3};
+      for (int level : levels) {
         if (level < 0 && !lone) continue;
         if (level > 0 && lowerable < 0) continue;
         bool clash = false;

@@ -22,6 +22,8 @@ struct LayoutInput {
   std::vector<double> x;
   int index = -1;     // the index person, placed first
   double grid = 150;  // positions are multiples of it
+  // Partnership lines run between the symbols' centres (else below them).
+  bool linesBetween = false;
 };
 
 // Distances in document units (twips), as the transfer's layout.
