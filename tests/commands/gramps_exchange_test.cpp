@@ -212,7 +212,7 @@ class GrampsExchangeTest : public QObject {
 
   // Gramps' own example tree (about 2,100 persons), written as GEDCOM by
   // Gramps once per run: the genogram around every person with both parents
-  // and children, and the whole file, measured.
+  // and children in both layouts, and the whole file, measured.
   void exampleTreeReadsRight() {
     const QString example = "/usr/share/doc/gramps/example/gramps/example.gramps";
     if (!QFile::exists(example)) QSKIP("Gramps' example tree is not installed");
@@ -232,19 +232,23 @@ class GrampsExchangeTest : public QObject {
         if ((fam.husband == i || fam.wife == i) && !fam.children.isEmpty()) children = true;
       }
       if (!parents || !children) continue;
-      ++centred;
-      GedcomScope scope;
-      scope.index = i;
-      Genogram g;
-      const GedcomImportResult r = buildGenogramFromGedcom(g, d, scope);
-      QVERIFY(r.fits);
-      QCOMPARE(g.store.persons.at(g.CentralPerson).FirstName, d.persons[i].givenName);
-      const LayoutFaults faults = checkLayout(g);
-      // Never a symbol on another, a child beside or above its parents, a
-      // person off the sheets.
-      QVERIFY2(faults.overlappingSymbols + faults.childrenNotBelow + faults.offSheets == 0,
-               qPrintable(d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "))));
-      if (faults.total() > 0) failed << d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "));
+      // Partnership lines below the symbols, and between them.
+      for (bool below : {true, false}) {
+        ++centred;
+        GedcomScope scope;
+        scope.index = i;
+        Genogram g;
+        g.layout.PartnerLineBelow = below ? kTrue : kFalse;
+        const GedcomImportResult r = buildGenogramFromGedcom(g, d, scope);
+        QVERIFY(r.fits);
+        QCOMPARE(g.store.persons.at(g.CentralPerson).FirstName, d.persons[i].givenName);
+        const LayoutFaults faults = checkLayout(g);
+        // Never a symbol on another, a child beside or above its parents, a
+        // person off the sheets.
+        QVERIFY2(faults.overlappingSymbols + faults.childrenNotBelow + faults.offSheets == 0,
+                 qPrintable(d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "))));
+        if (faults.total() > 0) failed << d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "));
+      }
     }
     QVERIFY(centred > 100);
     qInfo("%lld of %d genograms with a bar or line fault", qlonglong(failed.size()), centred);
