@@ -252,9 +252,10 @@ class GrampsExchangeTest : public QObject {
     }
     QVERIFY(centred > 100);
     qInfo("%lld of %d genograms with a bar or line fault", qlonglong(failed.size()), centred);
-    // Two bars still run together where a person's third partner has a
-    // child that the crowded row below pushes far out; they stay rare.
-    QVERIFY2(failed.size() * 100 <= centred, qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
+    // Bars still run together in one genogram (in both layouts), where a
+    // person's third partner has a child that the crowded row below pushes
+    // far out; such cases stay rare.
+    QVERIFY2(failed.size() * 200 <= centred, qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
 
     Genogram whole;
     GedcomScope all;

@@ -26,8 +26,8 @@ double stepUp(double v, double grid) { return std::ceil(v / grid - 1e-9) * grid;
 
 class Layouter {
  public:
-  explicit Layouter(const LayoutInput& in)
-      : in_(in), n_(in.persons), grid_(in.grid > 0 ? in.grid : 150) {
+  Layouter(const LayoutInput& in, bool groupSiblings)
+      : in_(in), groupSiblings_(groupSiblings), n_(in.persons), grid_(in.grid > 0 ? in.grid : 150) {
     step_ = stepUp(kLayoutPersonStep, grid_);
     familyGap_ = stepUp(kLayoutFamilyGap, grid_);
     spouseFams_.resize(std::size_t(n_));
@@ -39,6 +39,8 @@ class Layouter {
       for (int c : fam.children) childFams_[std::size_t(c)].push_back(f);
     }
   }
+
+  std::size_t clashes() const { return clashes_; }
 
   LayoutResult run() {
     LayoutResult r;
@@ -101,6 +103,7 @@ class Layouter {
       if (!widen(clashes)) break;
       settle();
     }
+    clashes_ = best;
     // A partner that stands so low that its couple's children would meet
     // the line above them moves the rows below down.
     std::vector<double> down(rows_.size(), 0);
@@ -567,6 +570,19 @@ class Layouter {
         }
       }
       b.key = count ? sum / count : b.left + b.width() / 2;
+      if (groupSiblings_ && fromParents && count > 1) {
+        // A couple whose partners come from two families stands at the end
+        // of the larger sibling group, on the side of the other family,
+        // rather than in the middle between them among strangers.
+        int home = -1;
+        for (int m : b.members)
+          for (int f : childFams_[std::size_t(m)])
+            if (childOfOtherBlock(f, m) && (home < 0 || fams_[std::size_t(f)].children.size() >
+                                                           fams_[std::size_t(home)].children.size()))
+              home = f;
+        const double centre = familyCentre(home);
+        if (std::abs(b.key - centre) > 1e-6) b.key = centre + (b.key > centre ? 0.01 : -0.01);
+      }
     }
     std::stable_sort(row.begin(), row.end(), [&](int l, int r) {
       const Block &bl = blocks_[std::size_t(l)], &br = blocks_[std::size_t(r)];
@@ -822,6 +838,8 @@ class Layouter {
   }
 
   const LayoutInput& in_;
+  bool groupSiblings_ = false;
+  std::size_t clashes_ = 0;  // bars left running together
   std::vector<LayoutFamily> fams_;  // the input's and the links of stand-ins
   int n_;
   double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap;
@@ -836,7 +854,18 @@ class Layouter {
 
 }  // namespace
 
-LayoutResult layoutGenogram(const LayoutInput& in) { return Layouter(in).run(); }
+// A married child's couple stands between the two families it comes from
+// or at the end of the larger sibling group: the first keeps the parents'
+// bars short, the second the sibling groups whole. The one that leaves
+// fewer bars running together wins.
+LayoutResult layoutGenogram(const LayoutInput& in) {
+  Layouter between(in, false);
+  LayoutResult r = between.run();
+  if (between.clashes() == 0) return r;
+  Layouter grouped(in, true);
+  LayoutResult other = grouped.run();
+  return grouped.clashes() < between.clashes() ? other : r;
+}
 
 double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
                    const SheetPaper& paper, double grid, bool* fits) {
