@@ -76,8 +76,8 @@ class Layouter {
     r.rows = int(rows_.size());
     // Bars that no height keeps apart get room: the couples move apart (or
     // the partners of a person with several partners), and the rows settle
-    // again around the wider gaps.
-    // A round that does not leave fewer clashes is taken back.
+    // again around the wider gaps. A round that leaves more clashes, or as
+    // many overlapping as far, is taken back.
     std::vector<int> lift;
     std::vector<Block> bestBlocks;
     std::vector<double> bestX;
@@ -141,6 +141,11 @@ class Layouter {
     double lo, hi;
   };
 
+  // Where a person stands in its block, from the left.
+  static std::size_t place(const Block& b, int p) {
+    return std::size_t(std::find(b.members.begin(), b.members.end(), p) - b.members.begin());
+  }
+
   void settle() {
     for (int it = 0; it < 4; ++it)
       for (auto& row : rows_) placeRow(row, false);
@@ -188,10 +193,9 @@ class Layouter {
                                   : x_[std::size_t(o)] - (std::min(ikLo, x_[std::size_t(i)]) - 300 - grid_);
         if (need <= 0) continue;
         const Block& b = blocks_[std::size_t(bl)];
-        auto at = [&](int p) { return std::size_t(std::find(b.members.begin(), b.members.end(), p) - b.members.begin()); };
         std::vector<double>& mr = memberRoom[std::size_t(bl)];
         mr.resize(b.members.size(), 0);
-        const std::size_t k = right ? at(o) : at(i);
+        const std::size_t k = right ? place(b, o) : place(b, i);
         mr[k] = std::max(mr[k], stepUp(need, grid_));
         any = true;
         continue;
@@ -207,11 +211,10 @@ class Layouter {
       // One block: room between the partners of the couple whose children
       // reach past the shared person (or between the two couples).
       const Block& b = blocks_[std::size_t(bl)];
-      auto at = [&](int p) { return std::size_t(std::find(b.members.begin(), b.members.end(), p) - b.members.begin()); };
       std::vector<double>& mr = memberRoom[std::size_t(bl)];
       mr.resize(b.members.size(), 0);
-      const std::size_t lRight = std::max(at(famLeft_[std::size_t(l.family)]), at(famRight_[std::size_t(l.family)]));
-      const std::size_t rLeft = std::min(at(famLeft_[std::size_t(r.family)]), at(famRight_[std::size_t(r.family)]));
+      const std::size_t lRight = std::max(place(b, famLeft_[std::size_t(l.family)]), place(b, famRight_[std::size_t(l.family)]));
+      const std::size_t rLeft = std::min(place(b, famLeft_[std::size_t(r.family)]), place(b, famRight_[std::size_t(r.family)]));
       const double over = l.hi + grid_ - r.lo;
       if (lRight < rLeft) {
         mr[rLeft] = std::max(mr[rLeft], stepUp(over, grid_));
@@ -727,9 +730,8 @@ class Layouter {
     auto reach = [&](const Bar& b) {
       const LayoutFamily& fam = in_.families[std::size_t(b.family)];
       const Block& blk = blocks_[std::size_t(blockOf_[std::size_t(fam.a)])];
-      const auto ia = std::find(blk.members.begin(), blk.members.end(), fam.a) - blk.members.begin();
-      const auto ib = std::find(blk.members.begin(), blk.members.end(), fam.b) - blk.members.begin();
-      return std::abs(ia - ib);
+      const std::size_t ia = place(blk, fam.a), ib = place(blk, fam.b);
+      return std::max(ia, ib) - std::min(ia, ib);
     };
     auto freedom = [&](const Bar& b) {
       const LayoutFamily& fam = in_.families[std::size_t(b.family)];
