@@ -160,6 +160,37 @@ class GenogramLayoutTest : public QObject {
     }
   }
 
+  void fitToSheets_data() {
+    QTest::addColumn<int>("persons");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<bool>("indexInMiddle");
+    // One row of persons 1500 apart on landscape A4 sheets.
+    QTest::newRow("small, index at the end") << 10 << 0 << true << true;
+    QTest::newRow("wide, index in the middle") << 100 << 50 << true << true;
+    QTest::newRow("wide, index at the end") << 100 << 0 << true << false;
+    QTest::newRow("too wide") << 200 << 0 << false << true;
+  }
+  void fitToSheets() {
+    // Everything on the sheets comes first; the index person stands in the
+    // middle column where the drawing allows it.
+    QFETCH(int, persons);
+    QFETCH(int, index);
+    QFETCH(bool, fits);
+    QFETCH(bool, indexInMiddle);
+    std::vector<double> x, y(std::size_t(persons), 1800);
+    for (int i = 0; i < persons; ++i) x.push_back(1500.0 * i);
+    bool ok = false;
+    const SheetPaper paper;
+    const double scale = ::fitToSheets(x, y, index, 1.8, paper, 150, &ok);
+    QCOMPARE(ok, fits);
+    const double column = paper.height / scale;  // landscape: the long side across
+    QCOMPARE(std::abs(x[std::size_t(index)]) < column / 2, indexInMiddle);
+    if (fits)
+      for (double v : x) QVERIFY2(std::abs(v) + 300 <= 1.5 * column, qPrintable(QString::number(v)));
+    QVERIFY(scale >= 0.25 && scale <= 1.8);
+  }
+
   void checkFindsEveryFault() {
     // The measure itself: one fault of each kind in a good drawing.
     const GedcomData d = readGedcom(marriedChild());

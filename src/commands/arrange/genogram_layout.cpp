@@ -883,25 +883,36 @@ double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, do
   const double xmin = *lo, xmax = *hi;
   const double ymin = *std::min_element(y.begin(), y.end()), ymax = *std::max_element(y.begin(), y.end());
   const double xi = index >= 0 && index < int(x.size()) ? x[std::size_t(index)] : (xmin + xmax) / 2;
-  double s = std::max(0.25, scale);
-  double shiftX = 0, shiftY = 0;
+  double s = 0, shiftX = 0, shiftY = 0;
   bool ok = false;
-  for (;;) {
-    const double pw = w / s, ph = h / s;
-    // Vertically: the rows from the top, as far up as the title allows.
-    shiftY = std::min(0.0, ph * 2 - below - ymax);
-    shiftY = std::max(shiftY, above + 300 - ymin);
-    const bool tall = ymax + shiftY + below > 2 * ph || ymin + shiftY - above < 0;
-    // Horizontally: centred, the index person pulled into the middle column.
-    double lo1 = -1.5 * pw + side - xmin, hi1 = 1.5 * pw - side - xmax;
-    double lo2 = -0.5 * pw + side - xi, hi2 = 0.5 * pw - side - xi;
-    const double want = -(xmin + xmax) / 2;
-    const double lo = std::max(lo1, lo2), hiAllowed = std::min(hi1, hi2);
-    ok = !tall && lo <= hiAllowed;
-    shiftX = ok ? std::clamp(want, lo, hiAllowed) : std::clamp(-xi, lo2, std::max(lo2, hi2));
-    if (ok || s <= 0.25) break;
-    s = std::max(0.25, s / 1.05);
+  // The index person in the middle column where the drawing fits so;
+  // else everything on the sheets with the index person as near the middle
+  // as they allow, rather than persons off the sheets.
+  for (int pass = 0; pass < 2 && !ok; ++pass) {
+    s = std::max(0.25, scale);
+    for (;;) {
+      const double pw = w / s, ph = h / s;
+      // Vertically: the rows from the top, as far up as the title allows.
+      shiftY = std::min(0.0, ph * 2 - below - ymax);
+      shiftY = std::max(shiftY, above + 300 - ymin);
+      const bool tall = ymax + shiftY + below > 2 * ph || ymin + shiftY - above < 0;
+      // Horizontally: centred, the index person pulled into the middle column.
+      double lo1 = -1.5 * pw + side - xmin, hi1 = 1.5 * pw - side - xmax;
+      double lo2 = -0.5 * pw + side - xi, hi2 = 0.5 * pw - side - xi;
+      const double want = -(xmin + xmax) / 2;
+      if (pass == 0) {
+        const double lo = std::max(lo1, lo2), hiAllowed = std::min(hi1, hi2);
+        ok = !tall && lo <= hiAllowed;
+        shiftX = ok ? std::clamp(want, lo, hiAllowed) : std::clamp(-xi, lo2, std::max(lo2, hi2));
+      } else if (!tall && lo1 <= hi1) {
+        ok = true;
+        shiftX = std::clamp(-xi, lo1, hi1);
+      }
+      if (ok || s <= 0.25) break;
+      s = std::max(0.25, s / 1.05);
+    }
   }
+  if (!ok) shiftX = -xi;  // too large either way: the index person in the middle
   shiftX = std::round(shiftX / grid) * grid;
   shiftY = std::round(shiftY / grid) * grid;
   for (double& v : x) v += shiftX;

@@ -46,7 +46,8 @@ struct SheetPaper {
 
 // Moves the drawing onto the six sheets (three columns around x = 0, two
 // rows below y = 0) at the largest symbol scale up to `scale` (down to the
-// smallest scale 0.25), with the index person in the middle column. Returns
-// the scale; `fits` tells whether the drawing fits at it.
+// smallest scale 0.25), with the index person in the middle column (or as
+// near it as the sheets allow where the drawing fits only so). Returns the
+// scale; `fits` tells whether the drawing fits at it.
 double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
                    const SheetPaper& paper, double grid, bool* fits);
