@@ -104,15 +104,17 @@ class Layouter {
       settle();
     }
     clashes_ = best;
-    // A partner that stands so low that its couple's children would meet
-    // the line above them moves the rows below down.
+    // A partner that stands so low that its couple's child line would run
+    // through the names above the children moves the rows below down: the
+    // line keeps the room a couple of the row has above its children.
+    constexpr double halfSymbol = 300, namesAbove = 600;
     std::vector<double> down(rows_.size(), 0);
     for (int p = 0; p < n_; ++p) {
       if (lift[std::size_t(p)] <= 0) continue;
       bool parent = false;
       for (int f : spouseFams_[std::size_t(p)]) parent = parent || !in_.families[std::size_t(f)].children.empty();
       const double below = in_.linesBetween ? 900 : 375;  // where the child lines start, below the symbol centre
-      const double over = grid_ * lift[std::size_t(p)] + below - (kLayoutRowStep - 450);
+      const double over = grid_ * lift[std::size_t(p)] + below - (kLayoutRowStep - halfSymbol - namesAbove);
       const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
       if (parent && over > 0 && k + 1 < down.size()) down[k + 1] = std::max(down[k + 1], stepUp(over, grid_));
     }
