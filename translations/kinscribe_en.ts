@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>Es ist kein Drucker installiert.</source>
-        <translation type="vanished">No printer is installed.</translation>
+        <translation>No printer is installed.</translation>
     </message>
     <message>
         <source>Den Drucker &quot;%1&quot; gibt es nicht.</source>
-        <translation type="vanished">There is no printer &quot;%1&quot;.</translation>
+        <translation>There is no printer &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Kein Blatt enthält eine Person; es wurde nichts gedruckt.</source>
-        <translation type="vanished">No sheet holds a person; nothing was printed.</translation>
+        <translation>No sheet holds a person; nothing was printed.</translation>
     </message>
     <message>
         <source>%1 Seite(n) an den Drucker &quot;%2&quot; gesendet.</source>
-        <translation type="vanished">%1 page(s) sent to the printer &quot;%2&quot;.</translation>
+        <translation>%1 page(s) sent to the printer &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Rollen brauchen eine Zentralfigur: das Dokument hat keine.</source>
@@ -1771,7 +1771,7 @@
     </message>
     <message>
         <source>Daten zu Personen</source>
-        <translation type="vanished">Personal Properties</translation>
+        <translation>Personal Properties</translation>
     </message>
     <message>
         <source>Dreieck</source>

@@ -127,8 +127,8 @@ RecoveryCopies::ReadResult RecoveryCopies::read(Leftover& l, const LayoutSetting
   QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError) return ReadResult::Damaged;
   if (isSealedDocument(bytes)) {
-    const QString what = QCoreApplication::translate("Recovery", "Die Sicherungskopie vom %1")
-                             .arg(QLocale().toString(l.time, QLocale::ShortFormat));
+    const QString what =
+        QCoreApplication::translate("Recovery", "Die Sicherungskopie vom %1").arg(recoveryTimeText(l.time));
     std::shared_ptr<const DocumentKey> found;
     switch (unsealWithPrompts(prompts, bytes, what, nullptr, &found)) {
       case SealStatus::Ok:
@@ -173,4 +173,10 @@ void RecoveryCopies::release(const QString& id) {
   if (it == claimed_.end()) return;
   it->second->unlock();  // removes the lock file
   claimed_.erase(it);
+}
+
+QString recoveryTimeText(const QDateTime& time) {
+  const QLocale locale = currentLanguage() == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                                : QLocale(QLocale::German, QLocale::Germany);
+  return locale.toString(time, QLocale::ShortFormat);
 }
