@@ -15,6 +15,7 @@
                                            Genogramm einer Person (Voreinstellung: die erste,
                                            2 Generationen nach oben und unten) oder die ganze Datei
         kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben
+                  [--legend]               .png, .svg, .emf: mit Legende unter der Zeichnung
         kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
                   [--legend]               Blätter als PDF-Seiten (ohne Drucker), mit Legende
         kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]
@@ -39,6 +40,7 @@
                                            genogram of one person (by default the first,
                                            2 generations up and down) or the whole file
         kinscribe --export OUT IN          write as .png, .pdf, .svg, .emf or .ged
+                  [--legend]               .png, .svg, .emf: with a legend below the drawing
         kinscribe --export OUT.pdf IN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
                   [--legend]               sheets as PDF pages (no printer needed), with a legend
         kinscribe --listing OUT.pdf IN [--paper A4|A3|Letter]

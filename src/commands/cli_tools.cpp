@@ -28,6 +28,7 @@ QString usage() {
       "                                           Genogramm einer Person (Voreinstellung: die erste,\n"
       "                                           2 Generationen nach oben und unten) oder die ganze Datei\n"
       "        kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben\n"
+      "                  [--legend]               .png, .svg, .emf: mit Legende unter der Zeichnung\n"
       "        kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]\n"
       "                  [--legend]               Blätter als PDF-Seiten (ohne Drucker), mit Legende\n"
       "        kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]\n"
@@ -206,11 +207,14 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
     }
     return writeAnonymisedCopy(g, args[2], o) ? 0 : 1;
   }
-  if (op == QLatin1String("--export") && args.size() == 3) {
+  const bool withLegend = args.size() == 4 && args[3] == QLatin1String("--legend");
+  if (op == QLatin1String("--export") && (args.size() == 3 || withLegend)) {
     if (!DateiOeffnen(g, args[2])) return 1;
     if (args[1].endsWith(QLatin1String(".ged"), Qt::CaseInsensitive)) return GedcomSchreiben(g, args[1]) ? 0 : 1;
     QString error;
-    if (!exportDrawing(g, args[1], &error)) {
+    std::optional<LegendCorner> legend;
+    if (withLegend) legend = LegendCorner::BottomLeft;
+    if (!exportDrawing(g, args[1], &error, legend)) {
       err << error << Qt::endl;
       return 1;
     }
