@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>&amp;Importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Import</translation>
     </message>
     <message>
         <source>&amp;Verschlüsseln...</source>
@@ -1683,19 +1683,19 @@
     <name>PrintDialog</name>
     <message>
         <source>Drucken</source>
-        <translation type="vanished">Print</translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Es werden alle Blätter gedruckt, die in der Ansicht weiß erscheinen. Mit Hilfe der Maus können gezielt einzelne Blätter zum Ausdruck markiert werden.</source>
-        <translation type="vanished">Click on pages you would like to print!</translation>
+        <translation>Click on pages you would like to print!</translation>
     </message>
     <message>
         <source>Hier klicken um auszuwählen!</source>
-        <translation type="vanished">Click to select!</translation>
+        <translation>Click to select!</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="vanished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1908,7 +1908,7 @@ Do you want to restore them? (No discards them.)</translation>
     </message>
     <message>
         <source>Der Text ist zu lang: ein Feld fasst höchstens %1 Zeichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long: a field holds at most %1 characters.</translation>
     </message>
 </context>
 <context>
