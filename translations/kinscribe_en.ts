@@ -87,19 +87,19 @@
     </message>
     <message>
         <source>Es ist kein Drucker installiert.</source>
-        <translation type="vanished">No printer is installed.</translation>
+        <translation>No printer is installed.</translation>
     </message>
     <message>
         <source>Den Drucker &quot;%1&quot; gibt es nicht.</source>
-        <translation type="vanished">There is no printer &quot;%1&quot;.</translation>
+        <translation>There is no printer &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Kein Blatt enthält eine Person; es wurde nichts gedruckt.</source>
-        <translation type="vanished">No sheet holds a person; nothing was printed.</translation>
+        <translation>No sheet holds a person; nothing was printed.</translation>
     </message>
     <message>
         <source>%1 Seite(n) an den Drucker &quot;%2&quot; gesendet.</source>
-        <translation type="vanished">%1 page(s) sent to the printer &quot;%2&quot;.</translation>
+        <translation>%1 page(s) sent to the printer &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Rollen brauchen eine Zentralfigur: das Dokument hat keine.</source>
@@ -1065,7 +1065,7 @@
     </message>
     <message>
         <source>&amp;Importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Import</translation>
     </message>
     <message>
         <source>&amp;Verschlüsseln...</source>
@@ -1683,19 +1683,19 @@
     <name>PrintDialog</name>
     <message>
         <source>Drucken</source>
-        <translation type="vanished">Print</translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Es werden alle Blätter gedruckt, die in der Ansicht weiß erscheinen. Mit Hilfe der Maus können gezielt einzelne Blätter zum Ausdruck markiert werden.</source>
-        <translation type="vanished">Click on pages you would like to print!</translation>
+        <translation>Click on pages you would like to print!</translation>
     </message>
     <message>
         <source>Hier klicken um auszuwählen!</source>
-        <translation type="vanished">Click to select!</translation>
+        <translation>Click to select!</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="vanished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1773,7 +1773,7 @@
     </message>
     <message>
         <source>Daten zu Personen</source>
-        <translation type="vanished">Personal Properties</translation>
+        <translation>Personal Properties</translation>
     </message>
     <message>
         <source>Dreieck</source>
@@ -1908,7 +1908,7 @@ Do you want to restore them? (No discards them.)</translation>
     </message>
     <message>
         <source>Der Text ist zu lang: ein Feld fasst höchstens %1 Zeichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long: a field holds at most %1 characters.</translation>
     </message>
 </context>
 <context>

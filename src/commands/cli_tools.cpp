@@ -59,7 +59,6 @@ int convertEncryption(bool encrypt, const QString& in, const QString& out,
     return 1;
   }
   QByteArray bytes = f.readAll();
-  QByteArray result;
   if (encrypt) {
     if (isSealedDocument(bytes)) {
       err << tr("%1 ist bereits verschlüsselt.").arg(in) << Qt::endl;
@@ -84,18 +83,18 @@ int convertEncryption(bool encrypt, const QString& in, const QString& out,
       err << QCoreApplication::translate("Messages", "Nicht genügend Arbeitsspeicher.") << Qt::endl;
       return 1;
     }
-    result = sealDocumentBytes(bytes, *key);
+    sealDocumentInPlace(bytes, *key);
   } else {
     if (!isSealedDocument(bytes)) {
       err << tr("%1 ist nicht verschlüsselt.").arg(in) << Qt::endl;
       return 1;
     }
     std::shared_ptr<const DocumentKey> key;
-    if (unsealWithPrompts(&prompts, bytes, in, nullptr, &result, &key) != SealStatus::Ok) return 1;
+    if (unsealWithPrompts(&prompts, bytes, in, nullptr, &key) != SealStatus::Ok) return 1;
   }
   int errorNumber = 0;
-  const QString error = writeFileAtomically(out, result, &errorNumber);
-  result.fill('\0');
+  const QString error = writeFileAtomically(out, bytes, &errorNumber);
+  bytes.fill('\0');
   if (!error.isEmpty()) {
     err << QStringLiteral("%1 (%2): %3").arg(error).arg(errorNumber).arg(out) << Qt::endl;
     return 1;
