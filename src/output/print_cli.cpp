@@ -104,7 +104,7 @@ int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
   qprinter.setDocName(QFileInfo(file).completeBaseName());
   qprinter.setCreator(QStringLiteral("Kinscribe"));
   QString error;
-  if (!printSheets(g, v, qprinter, chosen, &error)) {
+  if (!printSheets(g, v, qprinter, printer.name(), chosen, &error)) {
     err << error << Qt::endl;
     return 1;
   }

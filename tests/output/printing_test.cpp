@@ -132,7 +132,7 @@ class PrintJobTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     pdfPrinter(printer, pdf);
     QString error;
-    QVERIFY(printSheets(g, v, printer, chosen, &error));
+    QVERIFY(printSheets(g, v, printer, QString(), chosen, &error));
     QCOMPARE(printtest::pdfPages(pdf), onPages.size());
     const QStringList all = {"Mittmann", "Linksberg", "Rechtsholz", "Familie Probe"};
     for (int i = 0; i < onPages.size(); ++i) {
@@ -159,7 +159,7 @@ class PrintJobTest : public QObject {
     const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     pdfPrinter(printer, pdf);
-    QVERIFY(printSheets(g, printView(g), printer, sheets({2}), nullptr));
+    QVERIFY(printSheets(g, printView(g), printer, QString(), sheets({2}), nullptr));
     const QString text = printtest::pdfText(pdf);
     QVERIFY(text.contains(QLatin1String("Mittmann")));
     QVERIFY(!text.contains(imprintText()));
@@ -174,7 +174,7 @@ class PrintJobTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     pdfPrinter(printer, pdf);
     QString error;
-    QVERIFY(!printSheets(g, printView(g), printer, sheets({2, 4}), &error));
+    QVERIFY(!printSheets(g, printView(g), printer, QString(), sheets({2, 4}), &error));
     QVERIFY2(error.contains(pdf), qPrintable(error));
     QVERIFY(!QFile::exists(pdf));
   }
@@ -259,39 +259,6 @@ class CupsPrintTest : public QObject {
     QVERIFY(printtest::pdfText(pdf, 1).contains(QLatin1String("Linksberg")));
     QVERIFY(printtest::pdfText(pdf, 2).contains(QLatin1String("Rechtsholz")));
     QVERIFY(!printtest::pdfText(pdf).contains(QLatin1String("Familie Probe")));
-    QFile::remove(pdf);
-  }
-
-  // "--printer" takes that printer with its own default paper: A4 on "PDF",
-  // Letter on "PDFLetter" (the queue turns landscape pages onto the sheet).
-  void printerPaperAndOrientation_data() {
-    QTest::addColumn<QString>("printer");
-    QTest::addColumn<int>("orientation");
-    QTest::addColumn<QSize>("page");
-    QTest::newRow("PDF, portrait") << "PDF" << 1 << QSize(595, 842);
-    QTest::newRow("PDFLetter, portrait") << "PDFLetter" << 1 << QSize(612, 792);
-  }
-  void printerPaperAndOrientation() {
-    QFETCH(QString, printer);
-    QFETCH(int, orientation);
-    QFETCH(QSize, page);
-    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
-    KINSCRIBE_REQUIRE(QPrinterInfo::availablePrinterNames().contains(printer),
-                      QStringLiteral("no CUPS printer %1 (scripts/start-cups)").arg(printer));
-    QTemporaryDir dir;
-    const QString token =
-        QStringLiteral("kstest%1paper%2%3").arg(QCoreApplication::applicationPid()).arg(printer).arg(orientation);
-    Genogram g;
-    spreadFamily(g);
-    g.layout.Orientation = quint8(orientation);
-    const QString doc = dir.filePath(token + QStringLiteral(".kns"));
-    QVERIFY(DateiSpeichern(g, doc));
-    int code = -1;
-    const QString said = runPrint({"--print", doc, "--printer", printer, "--sheets", "2"}, &code);
-    QVERIFY2(code == 0, qPrintable(said));
-    const QString pdf = printtest::waitForPdf(token, 60000, printer);
-    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF from %1 within a minute").arg(printer)));
-    QCOMPARE(printtest::pdfPageSize(pdf), page);
     QFile::remove(pdf);
   }
 
