@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QShortcut>
 #include <QToolBar>
@@ -82,7 +83,16 @@ void PrintCommands::lookForPrinters() {
 bool PrintCommands::eventFilter(QObject* o, QEvent* e) {
   // The print button is enabled before it is clicked when a printer was
   // added while the editor runs.
-  if (e->type() == QEvent::Enter) lookForPrinters();
+  if (e->type() == QEvent::Enter && o == w_.toolBar()) lookForPrinters();
+  // A disabled button takes no click, but its filter sees the press: on the
+  // greyed print button, look again, and print or say why not, as F5 does.
+  if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    QWidget* button = w_.toolBar()->widgetForAction(w_.toolButton(QStringLiteral("Drucken")));
+    if (o == button && !button->isEnabled()) {
+      printKey();
+      return true;
+    }
+  }
   return QObject::eventFilter(o, e);
 }
 
@@ -308,7 +318,11 @@ void installPrintCommands(frmMain& w) {
   // or the pointer reaches the toolbar's print button.
   if (QMenu* file = w.menu(QStringLiteral("MDatei")))
     QObject::connect(file, &QMenu::aboutToShow, c, [c] { c->lookForPrinters(); });
-  if (QToolBar* bar = w.toolBar()) bar->installEventFilter(c);
+  if (QToolBar* bar = w.toolBar()) {
+    bar->installEventFilter(c);
+    if (QWidget* button = bar->widgetForAction(w.toolButton(QStringLiteral("Drucken"))))
+      button->installEventFilter(c);
+  }
   // F5 while the item is disabled (no printer when last looked): look again,
   // and print or say why not, instead of ignoring the key.
   if (QAction* print = w.action(QStringLiteral("MDDrucken"))) {

@@ -169,6 +169,12 @@ class PrintCommandsTest : public QObject {
     QTest::keyClick(s.w.get(), Qt::Key_F5);
     QCOMPARE(s.prompts.asked.size(), 1);
     QCOMPARE(s.prompts.asked[0].text, text);
+    // The toolbar's print button, greyed without a printer, says the same.
+    QWidget* button = s.w->toolBar()->widgetForAction(s.w->toolButton(QStringLiteral("Drucken")));
+    QVERIFY(button && !button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(s.prompts.asked.size(), 2);
+    QCOMPARE(s.prompts.asked[1].text, text);
     setLanguage(Language::German);
   }
 
