@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>Es ist kein Drucker installiert.</source>
-        <translation type="vanished">No printer is installed.</translation>
+        <translation>No printer is installed.</translation>
     </message>
     <message>
         <source>Den Drucker &quot;%1&quot; gibt es nicht.</source>
-        <translation type="vanished">There is no printer &quot;%1&quot;.</translation>
+        <translation>There is no printer &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Kein Blatt enthält eine Person; es wurde nichts gedruckt.</source>
-        <translation type="vanished">No sheet holds a person; nothing was printed.</translation>
+        <translation>No sheet holds a person; nothing was printed.</translation>
     </message>
     <message>
         <source>%1 Seite(n) an den Drucker &quot;%2&quot; gesendet.</source>
-        <translation type="vanished">%1 page(s) sent to the printer &quot;%2&quot;.</translation>
+        <translation>%1 page(s) sent to the printer &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Rollen brauchen eine Zentralfigur: das Dokument hat keine.</source>
@@ -1697,23 +1697,7 @@
     </message>
 </context>
 <context>
-    <name>Printing</name>
-    <message>
-        <source>Der Druckauftrag an den Drucker &quot;%1&quot; ist fehlgeschlagen und wurde abgebrochen.</source>
-        <translation>The print job for the printer &quot;%1&quot; failed and was cancelled.</translation>
-    </message>
-    <message>
-        <source>Der Drucker nimmt keinen Auftrag an.</source>
-        <translation>The printer does not accept the job.</translation>
-    </message>
-    <message>
-        <source>Eine neue Seite war nicht möglich.</source>
-        <translation>A new page could not be started.</translation>
-    </message>
-    <message>
-        <source> - Daten</source>
-        <translation> - data</translation>
-    </message>
+    <name>PrintPreviewDialog</name>
     <message>
         <source>Seitenansicht</source>
         <translation>Print Preview</translation>
@@ -1753,6 +1737,29 @@
     <message>
         <source>Seite %1 von %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Der Druckauftrag an den Drucker &quot;%1&quot; ist fehlgeschlagen und wurde abgebrochen.</source>
+        <translation>The print job for the printer &quot;%1&quot; failed and was cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Drucker nimmt keinen Auftrag an.</source>
+        <translation>The printer does not accept the job.</translation>
+    </message>
+    <message>
+        <source>Eine neue Seite war nicht möglich.</source>
+        <translation>A new page could not be started.</translation>
+    </message>
+    <message>
+        <source> - Daten</source>
+        <translation> - data</translation>
+    </message>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Print Preview</translation>
     </message>
     <message>
         <source>Es ist kein Drucker eingerichtet.</source>

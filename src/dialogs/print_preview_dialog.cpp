@@ -8,7 +8,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "dialogs/dialog_support.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter* printer, std::function<void(QPr
                                        QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("Seitenansicht"));
-  setWindowTitle(text("Printing", "Seitenansicht"));
+  setWindowTitle(tr("Seitenansicht"));
   view_ = new QPrintPreviewWidget(printer, this);
   view_->setObjectName(QStringLiteral("pages"));
   connect(view_, &QPrintPreviewWidget::paintRequested, this,
@@ -34,34 +33,34 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter* printer, std::function<void(QPr
 
   auto* bar = new QToolBar(this);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  auto add = [&](const char* key, const char* caption, const char* icon,
+  auto add = [&](const char* key, const QString& caption, const char* icon,
                  std::initializer_list<QKeySequence> keys, std::function<void()> run) {
-    QAction* a = bar->addAction(previewIcon(icon), text("Printing", caption));
+    QAction* a = bar->addAction(previewIcon(icon), caption);
     a->setObjectName(QString::fromLatin1(key));
     a->setShortcuts(QList<QKeySequence>(keys));
     connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
     return a;
   };
-  print_ = add("Drucken", "Drucken", "printer", {QKeySequence(Qt::Key_F5), QKeySequence::Print}, [this] {
+  print_ = add("Drucken", tr("Drucken"), "printer", {QKeySequence(Qt::Key_F5), QKeySequence::Print}, [this] {
     printRequested_ = true;
     accept();
   });
   bar->addSeparator();
-  add("GanzeSeite", "Ganze Seite", "zoom-fit-page", {}, [this] { view_->fitInView(); });
-  add("Seitenbreite", "Seitenbreite", "zoom-fit-width", {}, [this] { view_->fitToWidth(); });
-  add("Vergroessern", "Vergrößern", "zoom-in", {QKeySequence::ZoomIn}, [this] { view_->zoomIn(); });
-  add("Verkleinern", "Verkleinern", "zoom-out", {QKeySequence::ZoomOut}, [this] { view_->zoomOut(); });
+  add("GanzeSeite", tr("Ganze Seite"), "zoom-fit-page", {}, [this] { view_->fitInView(); });
+  add("Seitenbreite", tr("Seitenbreite"), "zoom-fit-width", {}, [this] { view_->fitToWidth(); });
+  add("Vergroessern", tr("Vergrößern"), "zoom-in", {QKeySequence::ZoomIn}, [this] { view_->zoomIn(); });
+  add("Verkleinern", tr("Verkleinern"), "zoom-out", {QKeySequence::ZoomOut}, [this] { view_->zoomOut(); });
   bar->addSeparator();
-  previous_ = add("VorherigeSeite", "Vorherige Seite", "go-previous", {QKeySequence(Qt::Key_PageUp)},
+  previous_ = add("VorherigeSeite", tr("Vorherige Seite"), "go-previous", {QKeySequence(Qt::Key_PageUp)},
                   [this] { view_->setCurrentPage(view_->currentPage() - 1); });
   pageNumber_ = new QLabel(this);
   pageNumber_->setObjectName(QStringLiteral("pageNumber"));
   pageNumber_->setContentsMargins(8, 0, 8, 0);
   bar->addWidget(pageNumber_);
-  next_ = add("NaechsteSeite", "Nächste Seite", "go-next", {QKeySequence(Qt::Key_PageDown)},
+  next_ = add("NaechsteSeite", tr("Nächste Seite"), "go-next", {QKeySequence(Qt::Key_PageDown)},
               [this] { view_->setCurrentPage(view_->currentPage() + 1); });
   bar->addSeparator();
-  add("Schliessen", "Schließen", "", {}, [this] { reject(); });
+  add("Schliessen", tr("Schließen"), "", {}, [this] { reject(); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -73,7 +72,7 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter* printer, std::function<void(QPr
 
 void PrintPreviewDialog::showPageNumber() {
   const int page = view_->currentPage(), count = view_->pageCount();
-  pageNumber_->setText(text("Printing", "Seite %1 von %2").arg(page).arg(count));
+  pageNumber_->setText(tr("Seite %1 von %2").arg(page).arg(count));
   previous_->setEnabled(page > 1);
   next_->setEnabled(page < count);
 }

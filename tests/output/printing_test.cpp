@@ -14,6 +14,7 @@
 #include "print_support.h"
 #include "render/renderers.h"
 #include "render/view_state.h"
+#include "strings/language.h"
 #include "test_registry.h"
 
 Q_DECLARE_METATYPE(SheetChoice)
@@ -277,6 +278,11 @@ class CupsPrintTest : public QObject {
       const QString unknown = runPrint({"--print", doc, "--printer", "NoSuchPrinter"}, &code);
       QCOMPARE(code, 1);
       QVERIFY(unknown.contains(QLatin1String("NoSuchPrinter")));
+      // In English with --lang en.
+      const QString english = runPrint({"--lang", "en", "--print", doc, "--printer", "NoSuchPrinter"}, &code);
+      setLanguage(Language::German);
+      QCOMPARE(code, 1);
+      QCOMPARE(english.trimmed(), QStringLiteral("There is no printer \"NoSuchPrinter\"."));
     }
   }
 };
