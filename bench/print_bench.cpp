@@ -63,7 +63,7 @@ void BM_PersonListing(benchmark::State& state) {
   for (auto _ : state) {
     QPrinter printer(QPrinter::HighResolution);
     pdfPrinter(printer, path);
-    InfosDrucken(g, printer, QStringLiteral("Kinscribe - BENCH.KNS"), nullptr);
+    InfosDrucken(g, printer, QString(), QStringLiteral("Kinscribe - BENCH.KNS"), nullptr);
   }
   state.counters["persons"] = g.PersonCount();
 }

@@ -1699,6 +1699,49 @@
     </message>
 </context>
 <context>
+    <name>PrintPreviewDialog</name>
+    <message>
+        <source>Seitenansicht</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ganze Seite</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Seitenbreite</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Vorherige Seite</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Nächste Seite</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>Printing</name>
     <message>
         <source>Der Druckauftrag an den Drucker &quot;%1&quot; ist fehlgeschlagen und wurde abgebrochen.</source>

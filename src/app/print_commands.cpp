@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPrintPreviewDialog>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QShortcut>
 #include <QToolBar>
@@ -16,6 +16,7 @@
 #include "app/canvas_editing.h"
 #include "app/main_window.h"
 #include "dialogs/print_dialogs.h"
+#include "dialogs/print_preview_dialog.h"
 #include "output/pdf_export.h"
 #include "output/person_listing.h"
 #include "platform/prompts.h"
@@ -82,7 +83,16 @@ void PrintCommands::lookForPrinters() {
 bool PrintCommands::eventFilter(QObject* o, QEvent* e) {
   // The print button is enabled before it is clicked when a printer was
   // added while the editor runs.
-  if (e->type() == QEvent::Enter) lookForPrinters();
+  if (e->type() == QEvent::Enter && o == w_.toolBar()) lookForPrinters();
+  // A disabled button takes no click, but its filter sees the press: on the
+  // greyed print button, look again, and print or say why not, as F5 does.
+  if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    QWidget* button = w_.toolBar()->widgetForAction(w_.toolButton(QStringLiteral("Drucken")));
+    if (o == button && !button->isEnabled()) {
+      printKey();
+      return true;
+    }
+  }
   return QObject::eventFilter(o, e);
 }
 
@@ -117,19 +127,26 @@ void PrintCommands::MDDrucken_Click() {
     confirmed = answer.has_value();
     if (confirmed) chosen = *answer;
     canvas->redraw();
-    if (confirmed) {
-      QPrinter printer(QPrinter::HighResolution);
-      w_.printer().applyTo(printer);
-      printer.setDocName(g.caption);
-      printer.setCreator(QStringLiteral("Kinscribe"));
-      if (preparePrinter) preparePrinter(printer);
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      QString error;
-      const bool ok = printSheets(g, canvas->view(), printer, chosen, &error, legendOptions(w_.settings()));
-      QApplication::restoreOverrideCursor();
-      if (!ok) reportError(error);
-    }
+    if (confirmed) printChosenSheets(chosen);
   }
+}
+
+void PrintCommands::preparePrinterJob(QPrinter& printer) {
+  w_.printer().applyTo(printer);
+  printer.setDocName(w_.genogram().caption);
+  printer.setCreator(QStringLiteral("Kinscribe"));
+  if (preparePrinter) preparePrinter(printer);
+}
+
+void PrintCommands::printChosenSheets(const SheetChoice& chosen) {
+  QPrinter printer(QPrinter::HighResolution);
+  preparePrinterJob(printer);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString error;
+  const bool ok = printSheets(w_.genogram(), w_.canvas()->view(), printer, w_.printer().name(),
+                              chosen, &error, legendOptions(w_.settings()));
+  QApplication::restoreOverrideCursor();
+  if (!ok) reportError(error);
 }
 
 std::optional<SheetChoice> PrintCommands::askSheets(const SheetChoice& preselected) {
@@ -209,13 +226,10 @@ void PrintCommands::MDDatenZuPersonenDrucken_Click() {
   Genogram& g = w_.genogram();
   if (g.PersonCount() == 0) return;
   QPrinter printer(QPrinter::HighResolution);
-  w_.printer().applyTo(printer);
-  printer.setDocName(g.caption);
-  printer.setCreator(QStringLiteral("Kinscribe"));
-  if (preparePrinter) preparePrinter(printer);
+  preparePrinterJob(printer);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString error;
-  const bool ok = InfosDrucken(g, printer, g.caption, &error);
+  const bool ok = InfosDrucken(g, printer, w_.printer().name(), g.caption, &error);
   QApplication::restoreOverrideCursor();
   if (!ok) reportError(error);
 }
@@ -250,19 +264,23 @@ void PrintCommands::MDSeitenansicht_Click() {
   SheetChoice chosen = preselectSheets(g, sg.Pw, sg.Ph);
   // An empty drawing still shows its title sheet.
   if (!anyChosen(chosen)) chosen[1] = true;
-  QPrinter printer(QPrinter::HighResolution);
-  w_.printer().applyTo(printer);
-  printer.setDocName(g.caption);
-  QPrintPreviewDialog preview(&printer, &w_);
-  preview.setObjectName(QStringLiteral("Seitenansicht"));
-  preview.setWindowTitle(QCoreApplication::translate("Printing", "Seitenansicht"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) {
-    QString error;
-    if (!printSheets(g, canvas->view(), *p, chosen, &error, legendOptions(w_.settings())))
-      reportError(error);
-  });
+  // The pages on the page setup's paper and in its orientation; "Drucken"
+  // sends them to its printer as F5 does, without asking for another.
+  QPrinter pages(QPrinter::HighResolution);
+  w_.printer().applyTo(pages);
+  pages.setDocName(g.caption);
+  PrintPreviewDialog preview(
+      &pages,
+      [&](QPrinter* p) {
+        QString error;
+        if (!printSheets(g, canvas->view(), *p, w_.printer().name(), chosen, &error,
+                         legendOptions(w_.settings())))
+          reportError(error);
+      },
+      &w_);
   preview.resize(w_.size() * 0.9);
   preview.exec();
+  if (preview.printRequested()) printChosenSheets(chosen);
 }
 
 void installPrintCommands(frmMain& w) {
@@ -300,7 +318,11 @@ void installPrintCommands(frmMain& w) {
   // or the pointer reaches the toolbar's print button.
   if (QMenu* file = w.menu(QStringLiteral("MDatei")))
     QObject::connect(file, &QMenu::aboutToShow, c, [c] { c->lookForPrinters(); });
-  if (QToolBar* bar = w.toolBar()) bar->installEventFilter(c);
+  if (QToolBar* bar = w.toolBar()) {
+    bar->installEventFilter(c);
+    if (QWidget* button = bar->widgetForAction(w.toolButton(QStringLiteral("Drucken"))))
+      button->installEventFilter(c);
+  }
   // F5 while the item is disabled (no printer when last looked): look again,
   // and print or say why not, instead of ignoring the key.
   if (QAction* print = w.action(QStringLiteral("MDDrucken"))) {

@@ -53,6 +53,11 @@ class PrintCommands : public QObject {
   std::optional<SheetChoice> askSheets(const SheetChoice& preselected);
   // Where a PDF goes; empty when the user cancels.
   QString askPdfPath(const QString& suffix);
+  // A printer on the page setup's printer, paper and orientation, named
+  // after the document (the tests' hook may send it elsewhere).
+  void preparePrinterJob(QPrinter& printer);
+  // The chosen sheets as one job on that printer; a failure is reported.
+  void printChosenSheets(const SheetChoice& chosen);
   void clearFocus();
   void reportError(const QString& error);
   void tellNoPrinter();

@@ -127,7 +127,14 @@ void drawLayoutPreview(DrawingSurface& surface, const LayoutSettings& layout, in
   surface.ScaleTop = 0;
   surface.ScaleWidth = v.ScaleWidth;
   surface.ScaleHeight = v.ScaleHeight;
-  RenderContext c = makeContext(sample, v, surface, windowRules(v));
+  // Labels start 650 s above and 600 s below the centre of the preview's
+  // symbols (which are 500 s from it), and stay inside the box.
+  TargetRules rules = windowRules(v);
+  rules.labelAbove = u(650);
+  rules.labelAboveLineWidths = 0;
+  rules.labelBelow = u(600);
+  rules.labelsInside = true;
+  RenderContext c = makeContext(sample, v, surface, rules);
   // The sample shows an age only for the living: the father's stays hidden.
   auto drawFather = [&] {
     const quint8 age = L.AgePosition;
@@ -168,7 +175,17 @@ void drawLayoutPreview(DrawingSurface& surface, const LayoutSettings& layout, in
     arrow.ArrowFlags = 1;
     arrow.ArrowHead1 = arrow.ArrowHead2 = 1;
     ElternschaftZeichnen(c, first);
+    // The adoption label stands on the second son's line just above him,
+    // clear of the mother's labels beside the partnership line.
+    const quint8 comments = L.CommentDisplay;
+    L.CommentDisplay = quint8(comments & ~1);
     ElternschaftZeichnen(c, second);
+    L.CommentDisplay = comments;
+    if (comments & 1) {
+      const QString adopted = QStringLiteral("(A) ") + second.Comment;
+      applyFont(surface, L.ParenthoodFont, c.rules.fontSize(L.ParenthoodFont.Size, son2.Size / 2 + 0.5), false);
+      SchreibZentriert(c, son2.X, son2.Y - 300 * son2.Size - u(60) - surface.TextHeight(adopted), adopted);
+    }
     PartnerlinieZeichnen(c, marriage);
     drawFather();
     PersonZeichnen(c, -1, mother);

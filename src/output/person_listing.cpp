@@ -225,12 +225,12 @@ PagesResult paintListingPages(const Genogram& g, QPagedPaintDevice& device, cons
   return pageFailed ? PagesResult::NoNewPage : PagesResult::Done;
 }
 
-bool InfosDrucken(const Genogram& g, QPrinter& printer, const QString& caption, QString* error) {
+bool InfosDrucken(const Genogram& g, QPrinter& printer, const QString& printerName,
+                  const QString& caption, QString* error) {
   if (g.PersonCount() == 0) return true;
   const QPageLayout::Orientation before = printer.pageLayout().orientation();
   printer.setPageOrientation(QPageLayout::Portrait);
-  const QString name = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                          : printer.outputFileName();
+  const QString name = jobPrinterName(printer, printerName);
   const PagesResult result = paintListingPages(g, printer, caption);
   bool ok = result == PagesResult::Done;
   if (result == PagesResult::NoPainter) {

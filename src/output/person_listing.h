@@ -44,5 +44,7 @@ PagesResult paintListingPages(const Genogram& g, QPagedPaintDevice& device, cons
 
 // InfosDrucken: the listing as one print job on the printer, in portrait.
 // Nothing happens when the document holds no persons. On a printer error the
-// job is ended, false is returned and *error says what went wrong.
-bool InfosDrucken(const Genogram& g, QPrinter& printer, const QString& caption, QString* error);
+// job is ended, false is returned and *error says what went wrong, naming
+// `printerName` as printSheets does.
+bool InfosDrucken(const Genogram& g, QPrinter& printer, const QString& printerName,
+                  const QString& caption, QString* error);

@@ -15,12 +15,6 @@
 #include "render/view_state.h"
 #include "strings/language.h"
 
-namespace {
-
-QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
-
-}  // namespace
-
 bool isPrintCommand(const QStringList& args) { return args.contains(QStringLiteral("--print")); }
 
 bool parseSheetList(const QString& text, std::array<bool, 6>* chosen) {
@@ -39,7 +33,7 @@ bool parseSheetList(const QString& text, std::array<bool, 6>* chosen) {
 
 int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& err) {
   const QString usage =
-      tr("Aufruf: kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…] "
+      QCoreApplication::translate("CommandLine", "Aufruf: kinscribe --print DATEI [--printer NAME] [--sheets 1,2,…] "
          "[--passphrase-file PDATEI]");
   PassphraseFilePrompts prompts(err);
   QString file, printerName, sheets;
@@ -76,12 +70,12 @@ int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
 
   PrinterChoice printer;
   if (!printer.refresh()) {
-    err << tr("Es ist kein Drucker installiert.") << Qt::endl;
+    err << QCoreApplication::translate("CommandLine", "Es ist kein Drucker installiert.") << Qt::endl;
     return 1;
   }
   if (!printerName.isEmpty()) {
     if (!printer.catalog().printerNames().contains(printerName)) {
-      err << tr("Den Drucker \"%1\" gibt es nicht.").arg(printerName) << Qt::endl;
+      err << QCoreApplication::translate("CommandLine", "Den Drucker \"%1\" gibt es nicht.").arg(printerName) << Qt::endl;
       return 1;
     }
     printer.setPrinter(printerName);
@@ -95,7 +89,7 @@ int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
   const SheetGeometry sg = sheetGeometry(v, g.SymbolScale.toDouble());
   if (!haveSheets) chosen = preselectSheets(g, sg.Pw, sg.Ph);
   if (!anyChosen(chosen)) {
-    err << tr("Kein Blatt enthält eine Person; es wurde nichts gedruckt.") << Qt::endl;
+    err << QCoreApplication::translate("CommandLine", "Kein Blatt enthält eine Person; es wurde nichts gedruckt.") << Qt::endl;
     return 1;
   }
 
@@ -104,11 +98,11 @@ int runPrintCommand(const QStringList& argsIn, QTextStream& out, QTextStream& er
   qprinter.setDocName(QFileInfo(file).completeBaseName());
   qprinter.setCreator(QStringLiteral("Kinscribe"));
   QString error;
-  if (!printSheets(g, v, qprinter, chosen, &error)) {
+  if (!printSheets(g, v, qprinter, printer.name(), chosen, &error)) {
     err << error << Qt::endl;
     return 1;
   }
-  out << tr("%1 Seite(n) an den Drucker \"%2\" gesendet.")
+  out << QCoreApplication::translate("CommandLine", "%1 Seite(n) an den Drucker \"%2\" gesendet.")
              .arg(pagePlan(chosen).size())
              .arg(printer.name())
       << Qt::endl;

@@ -121,12 +121,16 @@ PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& 
   return PagesResult::Done;
 }
 
-bool printSheets(Genogram& g, const ViewState& v, QPrinter& printer, const SheetChoice& chosen,
-                 QString* error, const LegendOptions& legend) {
+QString jobPrinterName(const QPrinter& printer, const QString& printerName) {
+  if (!printerName.isEmpty()) return printerName;
+  return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+}
+
+bool printSheets(Genogram& g, const ViewState& v, QPrinter& printer, const QString& printerName,
+                 const SheetChoice& chosen, QString* error, const LegendOptions& legend) {
   const QVector<PlannedPage> pages = pagePlan(chosen);
   if (pages.isEmpty()) return true;
-  const QString name = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                          : printer.outputFileName();
+  const QString name = jobPrinterName(printer, printerName);
   const PagesResult result = paintSheetPages(g, v, printer, chosen, imprintWanted(g.programFolder), legend);
   if (result != PagesResult::Done) {
     if (error)

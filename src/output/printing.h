@@ -63,9 +63,14 @@ PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& 
 // Prints the chosen sheets on the printer as one job, each on its own page.
 // The view gives the paper (it must be the printer's page) and the zoom of
 // the imprint. On a printer error the job is ended, false is returned and
-// *error says what went wrong.
-bool printSheets(Genogram& g, const ViewState& v, QPrinter& printer, const SheetChoice& chosen,
-                 QString* error, const LegendOptions& legend = {});
+// *error says what went wrong, naming `printerName`, the printer the user
+// chose (empty: the printer's own name or output file).
+bool printSheets(Genogram& g, const ViewState& v, QPrinter& printer, const QString& printerName,
+                 const SheetChoice& chosen, QString* error, const LegendOptions& legend = {});
 
+// The printer a failed job names: the one the user chose. A printer the
+// printing system no longer reaches has lost its name in the QPrinter, so
+// that is only the fallback (or, for a job into a file, the file).
+QString jobPrinterName(const QPrinter& printer, const QString& printerName);
 // The message for a print job that failed on the named printer.
 QString printErrorMessage(const QString& printerName, const QString& detail);

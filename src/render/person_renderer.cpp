@@ -45,11 +45,11 @@ struct PersonDraw {
     setFont(f);
     DrawingSurface& s = S();
     const double tw = s.TextWidth(text), h = s.TextHeight(text);
-    const double cy = s.CurrentY;
+    const double cy = s.CurrentY, left = c.rules.labelLeft(x, tw);
     if (c.rules.crossesPageBottom(cy - h, h)) return;
-    if (boxes && c.rules.whiteBoxes()) s.Line(x - tw / 2, cy - h, x + tw / 2, cy, kWhite, LineMode::FilledBox);
+    if (boxes && c.rules.whiteBoxes()) s.Line(left, cy - h, left + tw, cy, kWhite, LineMode::FilledBox);
     prepareBackground();
-    s.CurrentX = x - tw / 2;
+    s.CurrentX = left;
     s.CurrentY = cy - h;
     s.Print(text);
     s.CurrentY = cy - h;
@@ -59,11 +59,11 @@ struct PersonDraw {
     setFont(f);
     DrawingSurface& s = S();
     const double tw = s.TextWidth(text), h = s.TextHeight(text);
-    const double cy = s.CurrentY;
+    const double cy = s.CurrentY, left = c.rules.labelLeft(x, tw);
     if (c.rules.crossesPageBottom(cy, h)) return;
-    if (boxes && c.rules.whiteBoxes()) s.Line(x - tw / 2, cy, x + tw / 2, cy + h, kWhite, LineMode::FilledBox);
+    if (boxes && c.rules.whiteBoxes()) s.Line(left, cy, left + tw, cy + h, kWhite, LineMode::FilledBox);
     prepareBackground();
-    s.CurrentX = x - tw / 2;
+    s.CurrentX = left;
     s.CurrentY = cy;
     s.Print(text);
     s.CurrentY = cy + h;
@@ -73,16 +73,16 @@ struct PersonDraw {
     setFont(f);
     DrawingSurface& s = S();
     const double h = s.TextHeight(left);
-    const double cy = s.CurrentY;
+    const double cy = s.CurrentY, blockLeft = c.rules.labelLeft(x, W);
     if (c.rules.crossesPageBottom(cy, h)) return;
-    if (boxes && c.rules.whiteBoxes()) s.Line(x - W / 2, cy, x + W / 2, cy + h, kWhite, LineMode::FilledBox);
+    if (boxes && c.rules.whiteBoxes()) s.Line(blockLeft, cy, blockLeft + W, cy + h, kWhite, LineMode::FilledBox);
     prepareBackground();
-    s.CurrentX = x - W / 2;
+    s.CurrentX = blockLeft;
     s.CurrentY = cy;
     s.Print(left);
     if (!right.isEmpty()) {
       s.CurrentY = cy;
-      s.CurrentX = x + W / 2 - s.TextWidth(right);
+      s.CurrentX = blockLeft + W - s.TextWidth(right);
       s.Print(right);
     }
     s.CurrentY = cy + h;
@@ -346,13 +346,13 @@ void drawPersonSymbolAndLabels(RenderContext& c, int slot, const PersonRecord& r
   const bool showSurname = L.ShowSurnames != 0 && rec.ShowSurname != 0 && !rec.Surname.isEmpty();
   const bool showFirst = L.ShowFirstNames != 0 && rec.ShowFirstName != 0 && !rec.FirstName.isEmpty();
 
-  S.CurrentY = y - 330 * s - 15 * w;
+  S.CurrentY = y - R.labelAbove * s - R.labelAboveLineWidths * w;
   if (showDates && L.DatesPosition == 0) d.TextOben(dateLine, L.DatesFont);
   if (showBirth && L.BirthNamePosition == 0) d.TextOben(birthLine, L.BirthNameFont);
   if (showSurname && L.SurnamePosition == 0) d.TextOben(rec.Surname, L.SurnameFont);
   if (showFirst && L.FirstNamePosition == 0) d.TextOben(rec.FirstName, L.FirstNameFont);
 
-  S.CurrentY = y + 390 * s;
+  S.CurrentY = y + R.labelBelow * s;
   if (showFirst && L.FirstNamePosition == 1) d.TextUnten(rec.FirstName, L.FirstNameFont);
   if (showSurname && L.SurnamePosition == 1) d.TextUnten(rec.Surname, L.SurnameFont);
   if (showBirth && L.BirthNamePosition == 1) d.TextUnten(birthLine, L.BirthNameFont);

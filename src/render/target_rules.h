@@ -25,6 +25,13 @@ struct TargetRules {
   QRectF visible;             // culling area: the visible window area, or the printer page
   PixelTransform pixel;       // for the device shapes of the person symbol
   bool imprint = true;        // printer: pages carry the imprint
+  // Where a person's labels start, in symbol scales: above the centre (plus
+  // 15 line widths of the outline on the drawing) and below it. The layout
+  // preview's symbols stand bigger and keep their labels further out.
+  double labelAbove = 330, labelAboveLineWidths = 15, labelBelow = 390;
+  // The layout preview's box is small: labels are moved sideways into
+  // `visible` rather than cut at its edges.
+  bool labelsInside = false;
 
   bool isWindow() const { return target == Target::Window; }
   bool isPrinter() const { return target == Target::Printer; }
@@ -57,6 +64,12 @@ struct TargetRules {
   bool drawsInfoDot() const { return !isMetafile(); }
   // Dimmed objects are not printed at all.
   bool drawsDimmed() const { return !isPrinter(); }
+  // The left edge of a label of width w centred at x.
+  double labelLeft(double x, double w) const {
+    const double left = x - w / 2;
+    if (!labelsInside) return left;
+    return std::max(visible.left(), std::min(left, visible.right() - w));
+  }
   // Labels are culled against the visible area (window) or the page (printer).
   bool labelVisible(double x, double y, double w, double h) const {
     return !(x < visible.left() - w / 2 || x > visible.right() + w / 2 || y < visible.top() - h ||

@@ -3,24 +3,31 @@
 // orientation reaching the layout and the menu.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include "app/canvas.h"
 #include "app/main_window.h"
 #include "app/print_commands.h"
 #include "dialogs/print_dialogs.h"
+#include "dialogs/print_preview_dialog.h"
 #include "files/document_file.h"
 #include "fixtures.h"
+#include "output/print_cli.h"
 #include "platform/settings_store.h"
 #include "scripted_prompts.h"
 #include "test_registry.h"
 #include "../output/print_support.h"
+#include "when_modal.h"
 #include "window_fixture.h"
 
 namespace {
@@ -33,7 +40,9 @@ struct PrintWindow {
   std::unique_ptr<frmMain> w;
   PrintCommands* commands = nullptr;
 
-  explicit PrintWindow(bool printer = true) {
+  // `printer` unset: the printers of the CUPS server, as the editor finds them.
+  explicit PrintWindow(std::optional<bool> printer = true,
+                       const QString& name = QStringLiteral("druck")) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     settings.values.insert(QStringLiteral("Sprache/Sprache"), QStringLiteral("Deutsch"));
     frmMain::Options o;
@@ -52,7 +61,7 @@ struct PrintWindow {
     g.CurrentPerson = makePerson(2, -5000, 11000, QStringLiteral("Linksberg"));
     g.PersonUebertragen(2);
     g.layout.Orientation = 1;
-    const QString path = dir.filePath(QStringLiteral("druck.kns"));
+    const QString path = dir.filePath(name + QStringLiteral(".kns"));
     DateiSpeichern(g, path);
     w->start({path});
     w->show();
@@ -117,13 +126,29 @@ class PrintCommandsTest : public QObject {
     QCOMPARE(pw.w->genogram().ZoomSetting.toString(), QStringLiteral("Seitenbreite"));
   }
 
+  // A job that fails says so and names the printer chosen in page setup,
+  // also when the printing system lost the printer (the job then has none).
+  void printerErrorIsReported_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("Drucken, output refused") << "MDDrucken" << false;
+    QTest::newRow("Drucken, printer lost") << "MDDrucken" << true;
+    QTest::newRow("Daten zu Personen, printer lost") << "MDDatenZuPersonenDrucken" << true;
+  }
   void printerErrorIsReported() {
+    QFETCH(QString, command);
+    QFETCH(bool, lost);
     PrintWindow pw;
     pw.commands->chooseSheets = [](const SheetChoice& pre) { return std::optional<SheetChoice>(pre); };
-    pw.toPdf(pw.dir.filePath(QStringLiteral("fehlt/seiten.pdf")));
-    pw.w->action(QStringLiteral("MDDrucken"))->trigger();
+    if (lost)
+      pw.commands->preparePrinter = [](QPrinter& p) { p.setOutputFormat(QPrinter::PdfFormat); };
+    else
+      pw.toPdf(pw.dir.filePath(QStringLiteral("fehlt/seiten.pdf")));
+    pw.w->action(command)->trigger();
     QCOMPARE(pw.prompts.asked.size(), 1);
-    QVERIFY(pw.prompts.asked[0].text.contains(QLatin1String("fehlgeschlagen")));
+    QVERIFY2(pw.prompts.asked[0].text.startsWith(
+                 QLatin1String("Der Druckauftrag an den Drucker \"Drucker\" ist fehlgeschlagen")),
+             qPrintable(pw.prompts.asked[0].text));
     QCOMPARE(pw.prompts.asked[0].caption, QStringLiteral("Achtung:"));
     QCOMPARE(pw.w->genogram().ZoomSetting.toString(), QStringLiteral("Seitenbreite"));
   }
@@ -144,6 +169,12 @@ class PrintCommandsTest : public QObject {
     QTest::keyClick(s.w.get(), Qt::Key_F5);
     QCOMPARE(s.prompts.asked.size(), 1);
     QCOMPARE(s.prompts.asked[0].text, text);
+    // The toolbar's print button, greyed without a printer, says the same.
+    QWidget* button = s.w->toolBar()->widgetForAction(s.w->toolButton(QStringLiteral("Drucken")));
+    QVERIFY(button && !button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(s.prompts.asked.size(), 2);
+    QCOMPARE(s.prompts.asked[1].text, text);
     setLanguage(Language::German);
   }
 
@@ -183,6 +214,107 @@ class PrintCommandsTest : public QObject {
   }
 };
 KINSCRIBE_TEST(PrintCommandsTest)
+
+// Every way a job leaves the editor reaches the printer chosen in page setup
+// (or with --printer), on its paper and in its orientation, through the real
+// CUPS queues: "PDF" defaults to A4, "PDFLetter" to Letter.
+class CupsRoutesTest : public QObject {
+  Q_OBJECT
+
+  // "Drucker einrichten...": printer, paper and orientation, as a user picks them.
+  static void pageSetup(PrintWindow& pw, const QString& printer, const QPageSize& paper, int orientation) {
+    bool answered = false;
+    whenModal([&](QWidget* modal) {
+      auto* d = qobject_cast<frmSeiteEinrichten*>(modal);
+      if (!d) {
+        modal->close();
+        return;
+      }
+      d->printers()->setCurrentIndex(d->printers()->findText(printer));
+      emit d->printers()->activated(d->printers()->currentIndex());
+      for (int i = 0; i < d->paperTable().size(); ++i)
+        if (d->paperTable()[i].size.isEquivalentTo(paper)) d->papers()->setCurrentIndex(i);
+      emit d->papers()->activated(d->papers()->currentIndex());
+      QTest::mouseClick(orientation == 2 ? d->landscape() : d->portrait(), Qt::LeftButton);
+      answered = true;
+      QTest::keyClick(d, Qt::Key_Return);
+    });
+    pw.w->action(QStringLiteral("MDDruckerEinrichten"))->trigger();
+    QVERIFY(answered);
+  }
+
+ private slots:
+  void printerPaperAndOrientation_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<int>("paper");  // QPageSize id chosen in page setup; --print takes the default
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("page");  // of the PDF, in points
+    // The queues put landscape pages turned onto upright paper: a name then
+    // runs up the page instead of across it.
+    QTest::addColumn<bool>("across");
+    const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+    const QSize a4Page(595, 842), letterPage(612, 792);
+    QTest::newRow("--print, PDF, portrait") << "--print" << "PDF" << a4 << 1 << a4Page << true;
+    QTest::newRow("--print, PDFLetter, portrait") << "--print" << "PDFLetter" << letter << 1 << letterPage << true;
+    QTest::newRow("--print, PDF, landscape") << "--print" << "PDF" << a4 << 2 << a4Page << false;
+    QTest::newRow("Drucken, PDFLetter, A4, landscape") << "MDDrucken" << "PDFLetter" << a4 << 2 << a4Page << false;
+    QTest::newRow("Drucken, PDF, Letter, portrait") << "MDDrucken" << "PDF" << letter << 1 << letterPage << true;
+    QTest::newRow("Seitenansicht, PDFLetter, A4, portrait") << "MDSeitenansicht" << "PDFLetter" << a4 << 1 << a4Page << true;
+    QTest::newRow("Seitenansicht, PDF, Letter, landscape") << "MDSeitenansicht" << "PDF" << letter << 2 << letterPage << false;
+    // The listing is printed upright whatever the orientation.
+    QTest::newRow("Daten zu Personen, PDFLetter, A4, landscape") << "MDDatenZuPersonenDrucken" << "PDFLetter" << a4 << 2 << a4Page << true;
+    QTest::newRow("Daten zu Personen, PDF, Letter, portrait") << "MDDatenZuPersonenDrucken" << "PDF" << letter << 1 << letterPage << true;
+  }
+  void printerPaperAndOrientation() {
+    QFETCH(QString, route);
+    QFETCH(QString, printer);
+    QFETCH(int, paper);
+    QFETCH(int, orientation);
+    QFETCH(QSize, page);
+    QFETCH(bool, across);
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    KINSCRIBE_REQUIRE(QPrinterInfo::availablePrinterNames().contains(printer),
+                      QStringLiteral("no CUPS printer %1 (scripts/start-cups)").arg(printer));
+    // The queue names its file after the job's first 60 or so characters:
+    // the document's name stays short.
+    static int row = 0;
+    const QString token = QStringLiteral("ks%1r%2").arg(QCoreApplication::applicationPid()).arg(++row);
+    PrintWindow pw(std::nullopt, token);
+    if (route == QLatin1String("--print")) {
+      Genogram& g = pw.w->genogram();
+      g.layout.Orientation = quint8(orientation);
+      const QString doc = pw.dir.filePath(token + QStringLiteral(".kns"));
+      QVERIFY(DateiSpeichern(g, doc));
+      QString said;
+      QTextStream out(&said), err(&said);
+      const int code = runPrintCommand({"--print", doc, "--printer", printer, "--sheets", "2"}, out, err);
+      QVERIFY2(code == 0, qPrintable(said));
+    } else {
+      pageSetup(pw, printer, QPageSize(QPageSize::PageSizeId(paper)), orientation);
+      QCOMPARE(pw.w->printer().name(), printer);
+      pw.commands->chooseSheets = [](const SheetChoice&) { return std::optional<SheetChoice>(printtest::sheets({2})); };
+      if (route == QLatin1String("MDSeitenansicht"))
+        whenModal([](QWidget* modal) {
+          auto* preview = qobject_cast<PrintPreviewDialog*>(modal);
+          if (!preview) {
+            modal->close();
+            return;
+          }
+          auto* bar = preview->findChild<QToolBar*>();
+          QTest::mouseClick(bar->widgetForAction(preview->printAction()), Qt::LeftButton);
+        });
+      pw.w->action(route)->trigger();
+      QVERIFY2(pw.prompts.asked.isEmpty(), qPrintable(pw.prompts.asked.value(0).text));
+    }
+    const QString pdf = printtest::waitForPdf(token, 60000, printer);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF from %1 within a minute").arg(printer)));
+    QCOMPARE(printtest::pdfPageSize(pdf), page);
+    QCOMPARE(printtest::pdfWordRunsAcross(pdf, QStringLiteral("Mittmann")), std::optional<bool>(across));
+    QFile::remove(pdf);
+  }
+};
+KINSCRIBE_TEST(CupsRoutesTest)
 
 // "Exportieren → PDF-Dokument..." and "Daten zu Personen als PDF..." work
 // without a printer: the sheet dialog offers the sheets with persons, the

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 #include <functional>
 
@@ -223,6 +224,9 @@ class TransferTest : public QObject {
     QTest::newRow("VPF") << "VPF" << QPointF(1500, 3600) << "Pflegevater";
     QTest::newRow("MPF") << "MPF" << QPointF(3000, 3600) << "Pflegemutter";
     QTest::newRow("K") << "K" << QPointF(0, 3600) << "Kind";
+    // A role the table does not know: beside the family, a row below the
+    // index person's, with no role text.
+    QTest::newRow("unknown role") << "OMA" << QPointF(300 * (4 - 15), 7200) << "";
   }
   void rolePositions() {
     QFETCH(QString, role);
@@ -323,6 +327,40 @@ class TransferTest : public QObject {
     }
   }
 
+  // A transfer mode other than 1 or 2 builds a new genogram: the caller's
+  // document is not opened, the family is complete and the next person drawn
+  // gets an Id of its own.
+  void transferModeOutOfRange_data() {
+    QTest::addColumn<QByteArray>("mode");
+    QTest::newRow("-1") << QByteArray("-1");
+    QTest::newRow("3") << QByteArray("3");
+    QTest::newRow("-2147483649") << QByteArray("-2147483649");
+  }
+  void transferModeOutOfRange() {
+    QFETCH(QByteArray, mode);
+    const QString dir = tempFolder();
+    {
+      Genogram target;
+      target.CurrentPerson = makePerson(1, 0, 0, "Müller", "Hans");
+      target.PersonUebertragen(1);
+      QVERIFY(DateiSpeichern(target, dir + "/akte.kns"));
+    }
+    Genogram g;
+    RecordingHost host;
+    QVERIFY(DatenUebernehmen(g, writeTransfer("PFAD=" + dir.toUtf8() + "\nDATEINAME=akte.kns\nDATEIÜBERNAHME=" + mode +
+                                              "\nPERSONI=K;w;Kind\n"), &host));
+    QCOMPARE(host.shown, 0);
+    QCOMPARE(g.PersonCount(), 3);
+    QCOMPARE(person(g, 1).Surname, QStringLiteral("Kind"));
+    QCOMPARE(g.PartnershipCount(), 1);
+    QCOMPARE(g.ParenthoodCount(), 1);
+    g.CurrentPerson = makePerson(g.store.NextPersonId.toLong(), 0, 9000, "Neu");
+    QVERIFY(g.PersonUebertragen(g.PersonCount() + 1));
+    QSet<qint32> ids;
+    for (const PersonRecord& p : g.store.persons) ids.insert(p.Id);
+    QCOMPARE(ids.size(), g.PersonCount());
+  }
+
   void badTransferFiles() {
     // Missing file or a folder: the message, nothing built.
     for (const QString& path : {tempFolder() + "/missing.txt", tempFolder(), QString()}) {
@@ -363,6 +401,29 @@ class TransferTest : public QObject {
     Genogram g(&prompts);
     QVERIFY(DatenUebernehmen(g, writeTransfer(file)));
     QCOMPARE(g.PersonCount(), kMaxRecords);
+    QCOMPARE(prompts.asked.size(), 1);
+  }
+
+  // Arrow lines beyond what the partnership table holds: one message for
+  // the whole transfer, the rest skipped. The table is nearly full already,
+  // so that the 66 lines between 12 persons overflow it.
+  void fullPartnershipTableStopsWithOneMessage() {
+    ScriptedPrompts prompts;
+    Genogram g(&prompts);
+    PartnershipRecord filler;
+    for (int i = 1; i <= kMaxRecords - 2; ++i) {
+      filler.Id = Variant::longValue(i);
+      filler.Person1 = Variant::longValue(100000 + i);
+      filler.Person2 = Variant::longValue(200000 + i);
+      QVERIFY(g.store.partnerships.commit(i, filler));
+    }
+    QByteArray file = "BEZIEHUNGEN=0\n";
+    const int n = 12;
+    for (int i = 0; i < n; ++i) file += "PERSON=U;m\n";
+    for (int a = 1; a <= n; ++a)
+      for (int b = a + 1; b <= n; ++b) file += "BEZIEHUNG=" + QByteArray::number(a) + ";" + QByteArray::number(b) + ";>\n";
+    QVERIFY(DatenUebernehmen(g, writeTransfer(file)));
+    QCOMPARE(g.PartnershipCount(), kMaxRecords);
     QCOMPARE(prompts.asked.size(), 1);
   }
 };

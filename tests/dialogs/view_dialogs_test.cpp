@@ -397,6 +397,45 @@ class ViewDialogsTest : public QObject {
     QVERIFY(joined);
   }
 
+  // Labels of the preview's bigger symbols start 650 s above and 600 s below
+  // their centres (390 and 360 preview units), stay inside the box, and the
+  // adoption label keeps clear of the mother's dates, with the partnership
+  // line below the symbols or between them.
+  void previewLabelPlaces_data() {
+    QTest::addColumn<int>("lineBelow");
+    QTest::newRow("line below the symbols") << 1;
+    QTest::newRow("line between the symbols") << 0;
+  }
+  void previewLabelPlaces() {
+    QFETCH(int, lineBelow);
+    LayoutSettings l = LayoutSettings::defaults(Language::German);
+    l.DatesPosition = 1;
+    l.PartnerLineBelow = quint8(lineBelow);
+    auto box = [](const RecordingSurface::Op* op) {
+      RecordingSurface m;
+      m.FontSize = op->fontSize;
+      return QRectF(op->points[0], QSizeF(m.TextWidth(op->text), m.TextHeight(op->text)));
+    };
+    RecordingSurface names;
+    drawLayoutPreview(names, l, kTabNames, QString());
+    // The father's centre is at (900, 900), his scale 1.
+    const auto* surname = names.findText(QStringLiteral("Lindner"));
+    const auto* dates = names.findText(QStringLiteral("1920-1986"));
+    QVERIFY(surname && dates);
+    QCOMPARE(box(surname).bottom(), 900.0 - 390);
+    QCOMPARE(dates->points[0].y(), 900.0 + 360);
+
+    RecordingSurface relations;
+    drawLayoutPreview(relations, l, kTabPartnerships, QString());
+    const QRectF inside(0, 0, 3375 * 3 / 5.0, 5055 * 3 / 5.0);
+    for (const auto& op : relations.ofKind(RecordingSurface::PrintOp))
+      QVERIFY2(inside.contains(box(&op)), qPrintable(op.text));
+    const auto* adopted = relations.findText(QStringLiteral("(A) adoptiert"));
+    const auto* mother = relations.findText(QStringLiteral("1922-"));
+    QVERIFY(adopted && mother);
+    QVERIFY(!box(adopted).intersects(box(mother)));
+  }
+
   void openedOnTheFeatureTab() {
     Doc d;
     frmEinstellungen f(d.g, d.prompts);

@@ -214,7 +214,7 @@ class ListingTest : public QObject {
     Genogram empty;
     QPrinter none(QPrinter::HighResolution);
     pdfPrinter(none, dir.filePath(QStringLiteral("empty.pdf")));
-    QVERIFY(InfosDrucken(empty, none, QStringLiteral("x"), nullptr));
+    QVERIFY(InfosDrucken(empty, none, QString(), QStringLiteral("x"), nullptr));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("empty.pdf"))));
 
     Genogram g;
@@ -227,7 +227,7 @@ class ListingTest : public QObject {
     const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
     pdfPrinter(printer, pdf);
     QString error;
-    QVERIFY2(InfosDrucken(g, printer, QStringLiteral("Kinscribe - LISTE.KNS"), &error), qPrintable(error));
+    QVERIFY2(InfosDrucken(g, printer, QString(), QStringLiteral("Kinscribe - LISTE.KNS"), &error), qPrintable(error));
     // Printed in portrait; the printer's orientation is set back afterwards.
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
     QVERIFY(printtest::pdfPages(pdf) > 1);

@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTest>
 #include <QThread>
+#include <optional>
 
 #include "document/genogram.h"
 #include "fixtures.h"
@@ -85,6 +87,25 @@ inline QSize pdfPageSize(const QString& pdf) {
       if (w.size() >= 3) return QSize(qRound(w[0].toDouble()), qRound(w[2].toDouble()));
     }
   return {};
+}
+
+// Whether `word` runs across the first page (true) or up or down it (false),
+// from the box pdftotext gives it: a queue prints landscape pages turned
+// onto upright paper. Nothing when the word is not on the page.
+inline std::optional<bool> pdfWordRunsAcross(const QString& pdf, const QString& word) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                        QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  static const QRegularExpression box(QStringLiteral(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  auto it = box.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(5) != word) continue;
+    return m.captured(3).toDouble() - m.captured(1).toDouble() > m.captured(4).toDouble() - m.captured(2).toDouble();
+  }
+  return std::nullopt;
 }
 
 // Printing through CUPS is asynchronous: waits (bounded) for a finished PDF

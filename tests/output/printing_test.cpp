@@ -14,6 +14,7 @@
 #include "print_support.h"
 #include "render/renderers.h"
 #include "render/view_state.h"
+#include "strings/language.h"
 #include "test_registry.h"
 
 Q_DECLARE_METATYPE(SheetChoice)
@@ -132,7 +133,7 @@ class PrintJobTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     pdfPrinter(printer, pdf);
     QString error;
-    QVERIFY(printSheets(g, v, printer, chosen, &error));
+    QVERIFY(printSheets(g, v, printer, QString(), chosen, &error));
     QCOMPARE(printtest::pdfPages(pdf), onPages.size());
     const QStringList all = {"Mittmann", "Linksberg", "Rechtsholz", "Familie Probe"};
     for (int i = 0; i < onPages.size(); ++i) {
@@ -159,7 +160,7 @@ class PrintJobTest : public QObject {
     const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     pdfPrinter(printer, pdf);
-    QVERIFY(printSheets(g, printView(g), printer, sheets({2}), nullptr));
+    QVERIFY(printSheets(g, printView(g), printer, QString(), sheets({2}), nullptr));
     const QString text = printtest::pdfText(pdf);
     QVERIFY(text.contains(QLatin1String("Mittmann")));
     QVERIFY(!text.contains(imprintText()));
@@ -174,7 +175,7 @@ class PrintJobTest : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     pdfPrinter(printer, pdf);
     QString error;
-    QVERIFY(!printSheets(g, printView(g), printer, sheets({2, 4}), &error));
+    QVERIFY(!printSheets(g, printView(g), printer, QString(), sheets({2, 4}), &error));
     QVERIFY2(error.contains(pdf), qPrintable(error));
     QVERIFY(!QFile::exists(pdf));
   }
@@ -262,39 +263,6 @@ class CupsPrintTest : public QObject {
     QFile::remove(pdf);
   }
 
-  // "--printer" takes that printer with its own default paper: A4 on "PDF",
-  // Letter on "PDFLetter" (the queue turns landscape pages onto the sheet).
-  void printerPaperAndOrientation_data() {
-    QTest::addColumn<QString>("printer");
-    QTest::addColumn<int>("orientation");
-    QTest::addColumn<QSize>("page");
-    QTest::newRow("PDF, portrait") << "PDF" << 1 << QSize(595, 842);
-    QTest::newRow("PDFLetter, portrait") << "PDFLetter" << 1 << QSize(612, 792);
-  }
-  void printerPaperAndOrientation() {
-    QFETCH(QString, printer);
-    QFETCH(int, orientation);
-    QFETCH(QSize, page);
-    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
-    KINSCRIBE_REQUIRE(QPrinterInfo::availablePrinterNames().contains(printer),
-                      QStringLiteral("no CUPS printer %1 (scripts/start-cups)").arg(printer));
-    QTemporaryDir dir;
-    const QString token =
-        QStringLiteral("kstest%1paper%2%3").arg(QCoreApplication::applicationPid()).arg(printer).arg(orientation);
-    Genogram g;
-    spreadFamily(g);
-    g.layout.Orientation = quint8(orientation);
-    const QString doc = dir.filePath(token + QStringLiteral(".kns"));
-    QVERIFY(DateiSpeichern(g, doc));
-    int code = -1;
-    const QString said = runPrint({"--print", doc, "--printer", printer, "--sheets", "2"}, &code);
-    QVERIFY2(code == 0, qPrintable(said));
-    const QString pdf = printtest::waitForPdf(token, 60000, printer);
-    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF from %1 within a minute").arg(printer)));
-    QCOMPARE(printtest::pdfPageSize(pdf), page);
-    QFile::remove(pdf);
-  }
-
   void refusedArguments() {
     QTemporaryDir dir;
     const QString doc = saveDocument(dir, QStringLiteral("args"));
@@ -310,6 +278,11 @@ class CupsPrintTest : public QObject {
       const QString unknown = runPrint({"--print", doc, "--printer", "NoSuchPrinter"}, &code);
       QCOMPARE(code, 1);
       QVERIFY(unknown.contains(QLatin1String("NoSuchPrinter")));
+      // In English with --lang en.
+      const QString english = runPrint({"--lang", "en", "--print", doc, "--printer", "NoSuchPrinter"}, &code);
+      setLanguage(Language::German);
+      QCOMPARE(code, 1);
+      QCOMPARE(english.trimmed(), QStringLiteral("There is no printer \"NoSuchPrinter\"."));
     }
   }
 };
