@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -88,6 +89,7 @@ class PainterSurface : public DrawingSurface {
   // `pixelScale` is device pixels per pixel of the device shapes; by default
   // the device's resolution over 96 dpi.
   PainterSurface(QPainter* painter, QPaintDevice* device, bool snap = false, double pixelScale = 0);
+  ~PainterSurface() override;
 
   void Cls() override;
   void Line(double x1, double y1, double x2, double y2, std::optional<qint32> color,
@@ -110,6 +112,7 @@ class PainterSurface : public DrawingSurface {
   double pixelOffsetY() const { return -ScaleTop * pixelsPerUnitY(); }
 
   struct FontEntry;
+  struct TextLayouts;
 
  private:
   const FontEntry& font();
@@ -117,11 +120,14 @@ class PainterSurface : public DrawingSurface {
   void applyPen(qint32 color, int width, int style);
   void applyBrush(bool filled, qint32 color);
   QPointF snapPoint(QPointF p, double width) const;
+  double deviceWidth(const QString& text);
 
   QPainter* p_;
   double devW_, devH_;
   double dpiScale_;  // device pixels per window pixel
   bool snap_;
+  bool rasterText_;
+  std::unique_ptr<TextLayouts> layouts_;
   const FontEntry* font_ = nullptr;
   const FontEntry* painterFont_ = nullptr;  // the font last given to the painter
   QString fontKeyName_;
