@@ -21,6 +21,7 @@
 struct PainterSurface::FontEntry {
   QFont font;
   QFontMetricsF metrics;
+  double height;  // line height in device pixels
   QHash<QString, double> widths;
   // Raster painters draw a static text's glyphs straight from its layout.
   QHash<QString, QStaticText> staticTexts;
@@ -33,14 +34,22 @@ struct PainterSurface::TextLayouts {
 };
 
 bool isKnownFontFamily(const QString& nameIn) {
+  // Asked once per name: the font database is slow to ask on every label,
+  // and most labels name the font of the one before.
+  thread_local QString lastName;
+  thread_local bool lastKnown = false;
+  if (!lastName.isEmpty() && nameIn == lastName) return lastKnown;
   const QString name = nameIn.trimmed();
   if (name.isEmpty()) return false;
-  // Asked once per name: the font database is slow to ask on every label.
   static QMutex mutex;
   static QHash<QString, bool> known;
   QMutexLocker lock(&mutex);
   auto it = known.constFind(name);
-  if (it != known.constEnd()) return *it;
+  if (it != known.constEnd()) {
+    lastName = name;
+    lastKnown = *it;
+    return *it;
+  }
   // A name the system has, or one that font matching gives a stand-in of its
   // own (a metric-compatible font for "Arial"), unlike a name nobody knows,
   // which ends in the general fallback.
@@ -48,6 +57,8 @@ bool isKnownFontFamily(const QString& nameIn) {
       QFontInfo(QFont(QStringLiteral("Kinscribe-No-Such-Family-7f3a"))).family();
   const bool has = QFontDatabase::hasFamily(name) || QFontInfo(QFont(name)).family() != fallback;
   known.insert(name, has);
+  lastName = name;
+  lastKnown = has;
   return has;
 }
 
@@ -98,21 +109,36 @@ QPointF PainterSurface::snapPoint(QPointF p, double width) const {
   return QPointF(std::floor(p.x()) + off, std::floor(p.y()) + off);
 }
 
+// A drawing sets the same few pens and fills over and over: the painter is
+// given a new one only when it differs from the one it holds.
 void PainterSurface::applyPen(qint32 color, int width, int style) {
+  const PenKey key{color, width, style};
+  if (key == penKey_ && p_->pen() == pen_) return;
   QPen pen(colorFromBgr(color));
   pen.setWidthF(std::max(1, width) * dpiScale_);
   pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
   if (style == 1) pen.setStyle(Qt::DashLine);
   if (style == 2) pen.setStyle(Qt::DotLine);
-  p_->setPen(pen);
+  pen_ = pen;
+  penKey_ = key;
+  p_->setPen(pen_);
+}
+
+void PainterSurface::applyTextPen(qint32 color) {
+  const PenKey key{color, 0, -1};
+  if (key == penKey_ && p_->pen() == pen_) return;
+  pen_ = QPen(colorFromBgr(color));
+  penKey_ = key;
+  p_->setPen(pen_);
 }
 
 void PainterSurface::applyBrush(bool filled, qint32 color) {
-  if (filled)
-    p_->setBrush(colorFromBgr(color));
-  else
-    p_->setBrush(Qt::NoBrush);
+  const qint64 key = filled ? qint64(color) : -1;
+  if (key == brushKey_ && p_->brush() == brush_) return;
+  brush_ = filled ? QBrush(colorFromBgr(color)) : QBrush(Qt::NoBrush);
+  brushKey_ = key;
+  p_->setBrush(brush_);
 }
 
 void PainterSurface::Cls() { p_->fillRect(QRectF(0, 0, devW_, devH_), colorFromBgr(kWhite)); }
@@ -147,7 +173,7 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, std::optio
   }
   if (FillStyle == 0) p_->fillRect(r, colorFromBgr(FillColor));
   applyPen(c, w, DrawStyle);
-  p_->setBrush(Qt::NoBrush);
+  applyBrush(false, 0);
   if (snap_) r = QRectF(snapPoint(r.topLeft(), w), snapPoint(r.bottomRight(), w));
   p_->drawRect(r);
 }
@@ -178,7 +204,8 @@ const PainterSurface::FontEntry& PainterSurface::font() {
     f.setUnderline(FontUnderline);
     f.setStrikeOut(FontStrikethru);
     f.setStyleStrategy(QFont::PreferAntialias);
-    auto entry = std::make_shared<FontEntry>(FontEntry{f, QFontMetricsF(f, p_->device()), {}, {}});
+    const QFontMetricsF metrics(f, p_->device());
+    auto entry = std::make_shared<FontEntry>(FontEntry{f, metrics, metrics.height(), {}, {}});
     it = cache.insert(key, entry);
   }
   font_ = it.value().get();
@@ -217,7 +244,7 @@ constexpr qsizetype kTextCacheLimit = 20000;
 
 void PainterSurface::Print(const QString& text) {
   const FontEntry& f = font();
-  const double h = f.metrics.height();
+  const double h = f.height;
   const QPointF at = map(CurrentX, CurrentY);
   if (!text.isEmpty()) {
     if (!FontTransparent)
@@ -226,7 +253,7 @@ void PainterSurface::Print(const QString& text) {
       p_->setFont(f.font);
       painterFont_ = &f;
     }
-    p_->setPen(colorFromBgr(ForeColor));
+    applyTextPen(ForeColor);
     auto& entry = const_cast<FontEntry&>(f);
     // Laid out on the painter's font, which carries the device's resolution:
     // a layout made for another resolution would be made again on every draw.
@@ -269,7 +296,7 @@ double PainterSurface::TextWidth(const QString& text) { return deviceWidth(text)
 double PainterSurface::TextHeight(const QString& text) {
   const FontEntry& f = font();
   const int lines = std::max(1, int(text.count('\n')) + 1);
-  return lines * f.metrics.height() * ScaleHeight / devH_;
+  return lines * f.height * ScaleHeight / devH_;
 }
 
 void PainterSurface::PaintPicture(const QImage& picture, double x, double y, double w, double h) {

@@ -3,7 +3,9 @@
 // document units (ScaleLeft/Top/Width/Height), the current pen, fill and font,
 // and a text cursor. Line, box, circle and text calls take document units;
 // Polygon, Polyline, Ellipse and Pie take device pixels of the target.
+#include <QBrush>
 #include <QColor>
+#include <QPen>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -118,6 +120,7 @@ class PainterSurface : public DrawingSurface {
   const FontEntry& font();
   QPointF map(double x, double y) const;
   void applyPen(qint32 color, int width, int style);
+  void applyTextPen(qint32 color);
   void applyBrush(bool filled, qint32 color);
   QPointF snapPoint(QPointF p, double width) const;
   double deviceWidth(const QString& text);
@@ -127,6 +130,15 @@ class PainterSurface : public DrawingSurface {
   double dpiScale_;  // device pixels per window pixel
   bool snap_;
   bool rasterText_;
+  struct PenKey {
+    qint32 color = -1;
+    int width = -1, style = -1;
+    bool operator==(const PenKey&) const = default;
+  };
+  PenKey penKey_;
+  QPen pen_;
+  qint64 brushKey_ = -2;
+  QBrush brush_;
   std::unique_ptr<TextLayouts> layouts_;
   const FontEntry* font_ = nullptr;
   const FontEntry* painterFont_ = nullptr;  // the font last given to the painter
