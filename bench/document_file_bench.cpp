@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "files/document_file.h"
+#include "files/encrypted_document.h"
 #include "bench_support.h"
 #include "genogram_generator.h"
 #include "platform/prompts.h"
@@ -59,15 +60,33 @@ void BM_DocumentTeardown(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// Encrypted documents (second argument 1) under the lightest key derivation:
+// what the container itself adds to opening and saving. A real key costs its
+// derivation once per opening; bench/whole_process.py times that apart.
+class BenchPassphrase : public SilentPrompts {
+ public:
+  bool passphrase(const PassphraseQuestion&, QString* answer) override {
+    *answer = QStringLiteral("bench");
+    return true;
+  }
+};
+
+std::shared_ptr<const DocumentKey> keyFor(const benchmark::State& state) {
+  if (state.range(1) == 0) return nullptr;
+  return DocumentKey::create(QStringLiteral("bench"), {1, 8});
+}
+
 // The whole command: file on disk into the open document, and back to disk
 // with the flush that makes the save durable.
 void BM_DateiOeffnen(benchmark::State& state) {
   Genogram& source = generated(int(state.range(0)));
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("bench.kns"));
-  SilentPrompts prompts;
+  BenchPassphrase prompts;
   source.setPrompts(&prompts);
+  source.key = keyFor(state);
   DateiSpeichern(source, path);
+  source.key = nullptr;
   const qint64 size = QFile(path).size();
   Genogram g(&prompts);
   for (auto _ : state) {
@@ -82,6 +101,7 @@ void BM_DateiSpeichern(benchmark::State& state) {
   const QString path = dir.filePath(QStringLiteral("bench.kns"));
   SilentPrompts prompts;
   g.setPrompts(&prompts);
+  g.key = keyFor(state);
   qint64 size = 0;
   for (auto _ : state) {
     if (!DateiSpeichern(g, path)) state.SkipWithError("save failed");
@@ -89,6 +109,7 @@ void BM_DateiSpeichern(benchmark::State& state) {
     size = QFile(path).size();
     state.ResumeTiming();
   }
+  g.key = nullptr;
   state.SetBytesProcessed(state.iterations() * size);
 }
 
@@ -97,5 +118,5 @@ void BM_DateiSpeichern(benchmark::State& state) {
 BENCHMARK(BM_SerializeDocument)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseDocument)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentTeardown)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DateiOeffnen)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DateiSpeichern)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DateiOeffnen)->ArgsProduct({{2000, 32000}, {0, 1}})->ArgNames({"persons", "encrypted"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DateiSpeichern)->ArgsProduct({{2000, 32000}, {0, 1}})->ArgNames({"persons", "encrypted"})->Unit(benchmark::kMillisecond);

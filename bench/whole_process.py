@@ -2,9 +2,10 @@
 """Times the program as a user does, from outside: whole-process wall and CPU
 time of --convert, --dump, --export and of the editor's start-up until its
 first frame, beside a floor (copying the document with cp, reading it with
-cat) and the bare start-up (--version); the same document encrypted, and the
-key derivation alone (--decrypt of an empty document). Prints medians and
-ratios.
+cat) and the bare start-up (--version); the same document encrypted, the
+key derivation alone (--decrypt of an empty document), and the document
+encrypted under the lightest key derivation, which shows the container's own
+cost without the derivation's spread. Prints medians and ratios.
 
     bench/whole_process.py [--build build] [--persons 32000] [--runs 7] [--xvfb] [--unicode]
 
@@ -88,6 +89,9 @@ def main():
             f.write("Kinscribe bench passphrase\n")
         sealed = os.path.join(work, "sealed.kns")
         subprocess.run([program, "--encrypt", doc, sealed, "--passphrase-file", passfile], check=True, env=cli_env)
+        light = os.path.join(work, "light.kns")
+        subprocess.run([maker, light, str(args.persons), "42"] + (["unicode"] if args.unicode else [])
+                       + ["--light-key", passfile], check=True)
         empty_doc = os.path.join(work, "empty.kns")
         subprocess.run([maker, empty_doc, "0"], check=True)
         empty_sealed = os.path.join(work, "empty_sealed.kns")
@@ -105,6 +109,7 @@ def main():
             ("key derivation (--decrypt 0)", [program, "--decrypt", empty_sealed, out] + pf, cli_env),
             ("--convert encrypted", [program, "--convert", sealed, out] + pf, cli_env),
             ("--dump encrypted", [program, "--dump", sealed] + pf, cli_env),
+            ("--convert, lightest key", [program, "--convert", light, out] + pf, cli_env),
             ("editor to first frame", editor, editor_env),
             ("editor, empty document", [c for c in editor if c != doc], editor_env),
         ]
@@ -136,6 +141,10 @@ def main():
               f"{(conv_enc - kdf - conv[0]) / conv[0] * 100:+.1f} % of plain")
         print(f"--dump encrypted: {dump_enc * 1e3:.1f} ms = plain + key derivation + "
               f"{(dump_enc - kdf - dump[0]) / dump[0] * 100:+.1f} % of plain")
+        light_conv = results["--convert, lightest key"]
+        print(f"--convert encrypted under the lightest key: {light_conv[0] * 1e3:.1f} ms wall, "
+              f"{light_conv[1] * 1e3:.1f} ms cpu = plain {(light_conv[0] - conv[0]) / conv[0] * 100:+.1f} % wall, "
+              f"{(light_conv[1] - conv[1]) / conv[1] * 100:+.1f} % cpu")
         first = results["editor to first frame"]
         empty = results["editor, empty document"]
         print(f"editor to first frame: {first[0] * 1e3:.1f} ms wall "

@@ -15,6 +15,7 @@
                                            Genogramm einer Person (Voreinstellung: die erste,
                                            2 Generationen nach oben und unten) oder die ganze Datei
         kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben
+                  [--legend]               .png, .svg, .emf: mit Legende unter der Zeichnung
         kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
                   [--legend]               Blätter als PDF-Seiten (ohne Drucker), mit Legende
         kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]
@@ -39,6 +40,7 @@
                                            genogram of one person (by default the first,
                                            2 generations up and down) or the whole file
         kinscribe --export OUT IN          write as .png, .pdf, .svg, .emf or .ged
+                  [--legend]               .png, .svg, .emf: with a legend below the drawing
         kinscribe --export OUT.pdf IN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]
                   [--legend]               sheets as PDF pages (no printer needed), with a legend
         kinscribe --listing OUT.pdf IN [--paper A4|A3|Letter]
@@ -85,19 +87,19 @@
     </message>
     <message>
         <source>Es ist kein Drucker installiert.</source>
-        <translation type="vanished">No printer is installed.</translation>
+        <translation>No printer is installed.</translation>
     </message>
     <message>
         <source>Den Drucker &quot;%1&quot; gibt es nicht.</source>
-        <translation type="vanished">There is no printer &quot;%1&quot;.</translation>
+        <translation>There is no printer &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Kein Blatt enthält eine Person; es wurde nichts gedruckt.</source>
-        <translation type="vanished">No sheet holds a person; nothing was printed.</translation>
+        <translation>No sheet holds a person; nothing was printed.</translation>
     </message>
     <message>
         <source>%1 Seite(n) an den Drucker &quot;%2&quot; gesendet.</source>
-        <translation type="vanished">%1 page(s) sent to the printer &quot;%2&quot;.</translation>
+        <translation>%1 page(s) sent to the printer &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Rollen brauchen eine Zentralfigur: das Dokument hat keine.</source>
@@ -1063,7 +1065,7 @@
     </message>
     <message>
         <source>&amp;Importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Import</translation>
     </message>
     <message>
         <source>&amp;Verschlüsseln...</source>
@@ -1681,19 +1683,19 @@
     <name>PrintDialog</name>
     <message>
         <source>Drucken</source>
-        <translation type="vanished">Print</translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Es werden alle Blätter gedruckt, die in der Ansicht weiß erscheinen. Mit Hilfe der Maus können gezielt einzelne Blätter zum Ausdruck markiert werden.</source>
-        <translation type="vanished">Click on pages you would like to print!</translation>
+        <translation>Click on pages you would like to print!</translation>
     </message>
     <message>
         <source>Hier klicken um auszuwählen!</source>
-        <translation type="vanished">Click to select!</translation>
+        <translation>Click to select!</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="vanished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1771,7 +1773,7 @@
     </message>
     <message>
         <source>Daten zu Personen</source>
-        <translation type="vanished">Personal Properties</translation>
+        <translation>Personal Properties</translation>
     </message>
     <message>
         <source>Dreieck</source>
@@ -1906,7 +1908,7 @@ Do you want to restore them? (No discards them.)</translation>
     </message>
     <message>
         <source>Der Text ist zu lang: ein Feld fasst höchstens %1 Zeichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text is too long: a field holds at most %1 characters.</translation>
     </message>
 </context>
 <context>

@@ -304,19 +304,27 @@ DocumentData anonymisedCopy(const DocumentData& src, const AnonymiseOptions& o) 
   d.store = src.store;
   d.store.restartJournal();
   RecordStore& s = d.store;
-  const QDate reference = referenceDate(src.DateItem.Text);
+  // The drawing counts every age to the title block's date, or to today
+  // when it holds none.
+  const QDate reference = referenceDate(src.DateItem.Text, o.today);
 
-  // Title block: a neutral title and the date of the copy in place of the
-  // family's name, the author and whatever else it said.
+  // Title block: a neutral title in place of the family's name, the author
+  // and whatever else it said. The date item stays the date the ages are
+  // counted to, written as a plain date, so the copy shows the original's
+  // ages and says as of when; the subtitle names the day of the copy.
+  // Without dates the copy needs no such date and carries only its own.
+  const QString dateFormat =
+      o.language == Language::English ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd.MM.yyyy");
+  const bool keepsAges = o.dates != AnonymiseOptions::Dates::Removed;
   d.Title = src.Title;
   d.Title.Text = words(o.language, "Genogramm (anonymisiert)", "Genogram (anonymised)");
   d.Subtitle = src.Subtitle;
-  d.Subtitle.Text.clear();
+  d.Subtitle.Text = keepsAges ? words(o.language, "Kopie vom %1", "Copy of %1").arg(o.today.toString(dateFormat))
+                              : QString();
   d.Author = src.Author;
   d.Author.Text.clear();
   d.DateItem = src.DateItem;
-  d.DateItem.Text = o.today.toString(o.language == Language::English ? QStringLiteral("dd/MM/yyyy")
-                                                                     : QStringLiteral("dd.MM.yyyy"));
+  d.DateItem.Text = (keepsAges ? reference : o.today).toString(dateFormat);
 
   // Names.
   std::vector<QString> names(std::size_t(s.persons.count()) + 1);

@@ -20,8 +20,9 @@ struct AnonymiseOptions {
   bool keepComments = false;
   // Roles and texts of the copy are written in this language.
   Language language = Language::German;
-  // The date of the copy (its date item); ages are taken at the original's
-  // reference date.
+  // The day the copy is made. Ages, in the texts and in the symbols, stay
+  // those of the original: taken at its title block's date, which the copy
+  // keeps unless its dates are removed.
   QDate today = QDate::currentDate();
 };
 

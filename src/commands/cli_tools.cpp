@@ -28,6 +28,7 @@ QString usage() {
       "                                           Genogramm einer Person (Voreinstellung: die erste,\n"
       "                                           2 Generationen nach oben und unten) oder die ganze Datei\n"
       "        kinscribe --export AUS EIN         als .png, .pdf, .svg, .emf oder .ged ausgeben\n"
+      "                  [--legend]               .png, .svg, .emf: mit Legende unter der Zeichnung\n"
       "        kinscribe --export AUS.pdf EIN --sheets 1,2,… [--paper A4|A3|Letter] [--landscape|--portrait]\n"
       "                  [--legend]               Blätter als PDF-Seiten (ohne Drucker), mit Legende\n"
       "        kinscribe --listing AUS.pdf EIN [--paper A4|A3|Letter]\n"
@@ -58,7 +59,6 @@ int convertEncryption(bool encrypt, const QString& in, const QString& out,
     return 1;
   }
   QByteArray bytes = f.readAll();
-  QByteArray result;
   if (encrypt) {
     if (isSealedDocument(bytes)) {
       err << tr("%1 ist bereits verschlüsselt.").arg(in) << Qt::endl;
@@ -83,18 +83,18 @@ int convertEncryption(bool encrypt, const QString& in, const QString& out,
       err << QCoreApplication::translate("Messages", "Nicht genügend Arbeitsspeicher.") << Qt::endl;
       return 1;
     }
-    result = sealDocumentBytes(bytes, *key);
+    sealDocumentInPlace(bytes, *key);
   } else {
     if (!isSealedDocument(bytes)) {
       err << tr("%1 ist nicht verschlüsselt.").arg(in) << Qt::endl;
       return 1;
     }
     std::shared_ptr<const DocumentKey> key;
-    if (unsealWithPrompts(&prompts, bytes, in, nullptr, &result, &key) != SealStatus::Ok) return 1;
+    if (unsealWithPrompts(&prompts, bytes, in, nullptr, &key) != SealStatus::Ok) return 1;
   }
   int errorNumber = 0;
-  const QString error = writeFileAtomically(out, result, &errorNumber);
-  result.fill('\0');
+  const QString error = writeFileAtomically(out, bytes, &errorNumber);
+  bytes.fill('\0');
   if (!error.isEmpty()) {
     err << QStringLiteral("%1 (%2): %3").arg(error).arg(errorNumber).arg(out) << Qt::endl;
     return 1;
@@ -207,11 +207,14 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
     }
     return writeAnonymisedCopy(g, args[2], o) ? 0 : 1;
   }
-  if (op == QLatin1String("--export") && args.size() == 3) {
+  const bool withLegend = args.size() == 4 && args[3] == QLatin1String("--legend");
+  if (op == QLatin1String("--export") && (args.size() == 3 || withLegend)) {
     if (!DateiOeffnen(g, args[2])) return 1;
     if (args[1].endsWith(QLatin1String(".ged"), Qt::CaseInsensitive)) return GedcomSchreiben(g, args[1]) ? 0 : 1;
     QString error;
-    if (!exportDrawing(g, args[1], &error)) {
+    std::optional<LegendCorner> legend;
+    if (withLegend) legend = LegendCorner::BottomLeft;
+    if (!exportDrawing(g, args[1], &error, legend)) {
       err << error << Qt::endl;
       return 1;
     }

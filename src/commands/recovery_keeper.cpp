@@ -1,10 +1,8 @@
 #include "commands/recovery_keeper.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include "platform/prompts.h"
-#include "strings/language.h"
 
 // The context "Recovery" is spelled out at each text: inside this QObject a
 // plain tr() would be QObject's own, under a context no translation names.
@@ -39,10 +37,7 @@ bool RecoveryKeeper::offerLeftovers() {
     const QString name = !l.documentPath.isEmpty() ? l.documentPath
                          : l.sealed                ? QCoreApplication::translate("Recovery", "ein verschlüsseltes Dokument")
                                                    : QCoreApplication::translate("Recovery", "ein neues Dokument");
-    // In the interface language, not the system's: a German text with an
-    // English month would read oddly.
-    const QLocale locale(currentLanguage() == Language::English ? QLocale::English : QLocale::German);
-    const QString when = locale.toString(l.time, QLocale::ShortFormat);
+    const QString when = recoveryTimeText(l.time);
     if (read == RecoveryCopies::ReadResult::Locked) {
       // Not opened with its passphrase: kept as it is for the next start.
       copies_.keep(l);

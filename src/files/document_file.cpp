@@ -558,13 +558,9 @@ bool openDocumentFile(Genogram& g, const QString& path,
   }
 
   std::shared_ptr<const DocumentKey> key;
-  if (isSealedDocument(bytes)) {
-    QByteArray plain;
-    if (unsealWithPrompts(g.prompts(), bytes, QFileInfo(path).fileName(), known, &plain, &key) !=
-        SealStatus::Ok)
-      return false;
-    bytes = std::move(plain);
-  }
+  if (isSealedDocument(bytes) &&
+      unsealWithPrompts(g.prompts(), bytes, QFileInfo(path).fileName(), known, &key) != SealStatus::Ok)
+    return false;
 
   DocumentData d;
   if (!parseDocument(bytes, g.layout, currentLanguage(), d, failure)) {
@@ -595,11 +591,9 @@ bool DateiOeffnen(Genogram& g, const QString& path) {
 }
 
 QByteArray documentFileBytes(const Genogram& g) {
-  QByteArray plain = serializeDocument(g);
-  if (!g.key) return plain;
-  QByteArray out = sealDocumentBytes(plain, *g.key);
-  plain.fill('\0');
-  return out;
+  QByteArray bytes = serializeDocument(g);
+  if (g.key) sealDocumentInPlace(bytes, *g.key);
+  return bytes;
 }
 
 void adoptDocument(Genogram& g, DocumentData&& d, const QString& path) {

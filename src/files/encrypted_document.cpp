@@ -148,84 +148,142 @@ SealStatus readSealedHeader(const QByteArray& bytes, SealedHeader* h) {
   return SealStatus::Ok;
 }
 
-QByteArray sealDocumentBytes(const QByteArray& plain, const DocumentKey& key) {
-  if (!sodiumReady()) return {};
+namespace {
+
+qsizetype sealedSize(qsizetype plainSize) {
+  return sealed::kHeaderSize + plainSize + (plainSize / sealed::kChunkSize + 1) * kABytes;
+}
+
+void sealInPlace(QByteArray& bytes, const DocumentKey& key) {
+  const qsizetype plainSize = bytes.size();
+  const qsizetype chunks = plainSize / sealed::kChunkSize + 1;
+  const qsizetype stride = qsizetype(sealed::kChunkSize) + kABytes;
+  // The buffer grows to the sealed size (within the room a serialised
+  // document already has), and each chunk's plaintext moves to just after its
+  // tag byte, last chunk first so no chunk overwrites one still to move. Then
+  // every chunk is encrypted exactly where it lies, and the ciphertext, tags,
+  // MACs and header cover every byte the plaintext held.
+  bytes.resize(sealedSize(plainSize));
+  auto* base = reinterpret_cast<unsigned char*>(bytes.data());
+  auto chunkLength = [&](qsizetype i) {
+    return i == chunks - 1 ? plainSize - i * qsizetype(sealed::kChunkSize) : qsizetype(sealed::kChunkSize);
+  };
+  for (qsizetype i = chunks; i-- > 0;)
+    std::memmove(base + sealed::kHeaderSize + i * stride + 1, base + i * qsizetype(sealed::kChunkSize),
+                 std::size_t(chunkLength(i)));
   crypto_secretstream_xchacha20poly1305_state st;
   unsigned char streamHeader[crypto_secretstream_xchacha20poly1305_HEADERBYTES];
   crypto_secretstream_xchacha20poly1305_init_push(&st, streamHeader, key.bytes());
   const QByteArray header = headerBytes(key, streamHeader);
-  const qsizetype chunks = plain.size() / sealed::kChunkSize + 1;
-  QByteArray out;
-  out.resize(sealed::kHeaderSize + plain.size() + chunks * kABytes);
-  std::memcpy(out.data(), header.constData(), std::size_t(header.size()));
-  auto* dst = reinterpret_cast<unsigned char*>(out.data()) + sealed::kHeaderSize;
-  const auto* src = reinterpret_cast<const unsigned char*>(plain.constData());
-  const auto* ad = reinterpret_cast<const unsigned char*>(header.constData());
-  qsizetype left = plain.size();
+  std::memcpy(base, header.constData(), std::size_t(header.size()));
   for (qsizetype i = 0; i < chunks; ++i) {
     const bool last = i == chunks - 1;
-    const qsizetype n = last ? left : qsizetype(sealed::kChunkSize);
-    unsigned long long written = 0;
+    unsigned char* out = base + sealed::kHeaderSize + i * stride;
     crypto_secretstream_xchacha20poly1305_push(
-        &st, dst, &written, src, (unsigned long long)n, ad, kBoundHeader,
+        &st, out, nullptr, out + 1, (unsigned long long)chunkLength(i), base, kBoundHeader,
         last ? crypto_secretstream_xchacha20poly1305_TAG_FINAL : 0);
-    dst += written;
-    src += n;
-    left -= n;
   }
   sodium_memzero(&st, sizeof st);
+}
+
+}  // namespace
+
+void sealDocumentInPlace(QByteArray& bytes, const DocumentKey& key) {
+  if (!sodiumReady()) {
+    bytes.clear();
+    return;
+  }
+  const qsizetype size = sealedSize(bytes.size());
+  if (bytes.isDetached() && bytes.capacity() >= size) {
+    sealInPlace(bytes, key);
+    return;
+  }
+  // No room: a buffer of the sealed size, and the plaintext left behind is
+  // wiped.
+  QByteArray out;
+  out.reserve(size);
+  out.append(bytes);
+  if (bytes.isDetached()) sodium_memzero(bytes.data(), std::size_t(bytes.size()));
+  sealInPlace(out, key);
+  bytes = std::move(out);
+}
+
+QByteArray sealDocumentBytes(const QByteArray& plain, const DocumentKey& key) {
+  QByteArray out;
+  out.reserve(sealedSize(plain.size()));
+  out.append(plain);
+  sealDocumentInPlace(out, key);
   return out;
 }
 
-SealStatus openSealedBytes(const QByteArray& bytes, const DocumentKey& key, QByteArray* plain) {
+SealStatus openSealedInPlace(QByteArray& bytes, const DocumentKey& key) {
   SealedHeader h;
   const SealStatus status = readSealedHeader(bytes, &h);
   if (status != SealStatus::Ok) return status;
   if (h.kdf != key.params() || h.salt != key.salt()) return SealStatus::WrongKey;
-  const auto* base = reinterpret_cast<const unsigned char*>(bytes.constData());
-  crypto_secretstream_xchacha20poly1305_state st;
-  if (crypto_secretstream_xchacha20poly1305_init_pull(&st, base + 48, key.bytes()) != 0)
-    return SealStatus::WrongKey;
   const qsizetype body = bytes.size() - sealed::kHeaderSize;
   const qsizetype sealedChunk = qsizetype(h.chunkSize) + kABytes;
   // Every chunk but the last is full; the last holds at least its tag.
   const qsizetype chunks = body / sealedChunk + (body % sealedChunk ? 1 : 0);
   if (body % sealedChunk != 0 && body % sealedChunk < kABytes) return SealStatus::Damaged;
-  QByteArray out;
-  out.resize(body - chunks * kABytes);
-  auto* dst = reinterpret_cast<unsigned char*>(out.data());
-  const unsigned char* src = base + sealed::kHeaderSize;
+  auto* base = reinterpret_cast<unsigned char*>(bytes.data());
+  // The header is the additional data of every chunk, and the first chunk's
+  // plaintext lands on it: a copy of it is checked against.
+  unsigned char ad[kBoundHeader];
+  std::memcpy(ad, base, kBoundHeader);
+  crypto_secretstream_xchacha20poly1305_state st;
+  if (crypto_secretstream_xchacha20poly1305_init_pull(&st, base + kBoundHeader, key.bytes()) != 0)
+    return SealStatus::WrongKey;
+  auto fail = [&](SealStatus s) {
+    sodium_memzero(&st, sizeof st);
+    // A wrong key fails at the first chunk before anything is written; a
+    // later chunk leaves plaintext of the earlier ones behind, which goes.
+    if (s == SealStatus::Damaged) {
+      sodium_memzero(bytes.data(), std::size_t(bytes.size()));
+      bytes.clear();
+    }
+    return s;
+  };
+  // Each chunk is checked as a whole and only then decrypted where it lies
+  // (just after its tag byte); its plaintext then moves down to follow the
+  // previous chunk's. The plaintext never overtakes ciphertext still to read.
+  unsigned char* dst = base;
   qsizetype left = body;
   for (qsizetype i = 0; i < chunks; ++i) {
+    unsigned char* chunk = base + sealed::kHeaderSize + i * sealedChunk;
     const qsizetype n = std::min(left, sealedChunk);
     unsigned long long got = 0;
     unsigned char tag = 0;
-    if (crypto_secretstream_xchacha20poly1305_pull(&st, dst, &got, &tag, src, (unsigned long long)n,
-                                                   base, kBoundHeader) != 0) {
-      sodium_memzero(out.data(), std::size_t(out.size()));
-      sodium_memzero(&st, sizeof st);
-      return i == 0 ? SealStatus::WrongKey : SealStatus::Damaged;
-    }
-    const bool last = i == chunks - 1;
+    if (crypto_secretstream_xchacha20poly1305_pull(&st, chunk + 1, &got, &tag, chunk, (unsigned long long)n,
+                                                   ad, kBoundHeader) != 0)
+      return fail(i == 0 ? SealStatus::WrongKey : SealStatus::Damaged);
     // A final tag before the end means bytes were appended; none at the end
     // means the file was cut at a chunk boundary.
-    if ((tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) != last) {
-      sodium_memzero(out.data(), std::size_t(out.size()));
-      sodium_memzero(&st, sizeof st);
-      return SealStatus::Damaged;
-    }
+    if ((tag == crypto_secretstream_xchacha20poly1305_TAG_FINAL) != (i == chunks - 1))
+      return fail(SealStatus::Damaged);
+    std::memmove(dst, chunk + 1, std::size_t(got));
     dst += got;
-    src += n;
     left -= n;
   }
   sodium_memzero(&st, sizeof st);
-  *plain = std::move(out);
+  const qsizetype plainSize = qsizetype(dst - base);
+  // What lies beyond the plaintext held ciphertext and tags, but wipe it
+  // anyway: the last chunk's plaintext was decrypted there first.
+  sodium_memzero(dst, std::size_t(bytes.size() - plainSize));
+  bytes.resize(plainSize);
   return SealStatus::Ok;
 }
 
-SealStatus unsealWithPrompts(Prompts* prompts, const QByteArray& bytes, const QString& what,
-                       const std::shared_ptr<const DocumentKey>& known, QByteArray* plain,
-                       std::shared_ptr<const DocumentKey>* key) {
+SealStatus openSealedBytes(const QByteArray& bytes, const DocumentKey& key, QByteArray* plain) {
+  QByteArray work(bytes.constData(), bytes.size());
+  const SealStatus s = openSealedInPlace(work, key);
+  if (s == SealStatus::Ok) *plain = std::move(work);
+  return s;
+}
+
+SealStatus unsealWithPrompts(Prompts* prompts, QByteArray& bytes, const QString& what,
+                             const std::shared_ptr<const DocumentKey>& known,
+                             std::shared_ptr<const DocumentKey>* key) {
   auto tell = [&](const QString& text) {
     if (prompts) prompts->message(failureMessage(text));
   };
@@ -244,7 +302,7 @@ SealStatus unsealWithPrompts(Prompts* prompts, const QByteArray& bytes, const QS
       return SealStatus::Damaged;
   }
   if (known && known->params() == h.kdf && known->salt() == h.salt) {
-    const SealStatus s = openSealedBytes(bytes, *known, plain);
+    const SealStatus s = openSealedInPlace(bytes, *known);
     if (s == SealStatus::Ok) {
       *key = known;
       return s;
@@ -269,7 +327,7 @@ SealStatus unsealWithPrompts(Prompts* prompts, const QByteArray& bytes, const QS
       tell(QCoreApplication::translate("Messages", "Nicht genügend Arbeitsspeicher."));
       return SealStatus::NoMemory;
     }
-    switch (openSealedBytes(bytes, *k, plain)) {
+    switch (openSealedInPlace(bytes, *k)) {
       case SealStatus::Ok:
         *key = std::move(k);
         return SealStatus::Ok;

@@ -109,21 +109,29 @@ enum class SealStatus {
 
 SealStatus readSealedHeader(const QByteArray& bytes, SealedHeader* header);
 
-// Seals plaintext under the key (new stream nonce every time).
+// Seals plaintext under the key (new stream nonce every time). The in-place
+// form turns the buffer itself into the sealed bytes, using the room it has
+// (a serialised document has some), so a large document is not held twice.
+void sealDocumentInPlace(QByteArray& bytes, const DocumentKey& key);
 QByteArray sealDocumentBytes(const QByteArray& plain, const DocumentKey& key);
-// Opens sealed bytes; `plain` is set only on Ok.
+// Opens sealed bytes. In place: on Ok `bytes` hold the plaintext; a wrong
+// key (the first chunk fails) or a refused header leaves them as they were;
+// a chunk failing later leaves them wiped and empty. The copying form sets
+// `plain` only on Ok.
+SealStatus openSealedInPlace(QByteArray& bytes, const DocumentKey& key);
 SealStatus openSealedBytes(const QByteArray& bytes, const DocumentKey& key, QByteArray* plain);
 
-// The interactive opening of sealed bytes: the header is checked, the
+// The interactive opening of sealed bytes, in place (on Ok `bytes` hold the
+// plaintext): the header is checked, the
 // passphrase asked through `prompts` (three tries), the bytes opened. A key
 // already known (the same document read again) is tried first without a
 // question. Messages for every failure are shown. Returns Ok, Damaged (the
 // header or a chunk after the first fails: retrying cannot help), Newer,
 // NoMemory, or WrongKey (three wrong passphrases, or the question
 // cancelled). `what` names the file in the question.
-SealStatus unsealWithPrompts(Prompts* prompts, const QByteArray& bytes, const QString& what,
-                       const std::shared_ptr<const DocumentKey>& known, QByteArray* plain,
-                       std::shared_ptr<const DocumentKey>* key);
+SealStatus unsealWithPrompts(Prompts* prompts, QByteArray& bytes, const QString& what,
+                             const std::shared_ptr<const DocumentKey>& known,
+                             std::shared_ptr<const DocumentKey>* key);
 
 // Before an export or printout of an encrypted document: tells the user
 // once per document that what is written or printed is not encrypted.

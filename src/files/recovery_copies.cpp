@@ -65,9 +65,7 @@ QString RecoveryCopies::write(const RecoverySnapshot& s) const {
     // Line 1 stays empty; line 3 holds the path, sealed.
     note = '\n' + s.time.toString(Qt::ISODate).toUtf8() + '\n' +
            sealDocumentBytes(s.documentPath.toUtf8(), *s.key).toBase64() + '\n';
-    QByteArray plain = std::move(copy);
-    copy = sealDocumentBytes(plain, *s.key);
-    plain.fill('\0');
+    sealDocumentInPlace(copy, *s.key);
   } else {
     note = s.documentPath.toUtf8() + '\n' + s.time.toString(Qt::ISODate).toUtf8() + '\n';
   }
@@ -129,11 +127,10 @@ RecoveryCopies::ReadResult RecoveryCopies::read(Leftover& l, const LayoutSetting
   QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError) return ReadResult::Damaged;
   if (isSealedDocument(bytes)) {
-    const QString what = QCoreApplication::translate("Recovery", "Die Sicherungskopie vom %1")
-                             .arg(QLocale().toString(l.time, QLocale::ShortFormat));
+    const QString what =
+        QCoreApplication::translate("Recovery", "Die Sicherungskopie vom %1").arg(recoveryTimeText(l.time));
     std::shared_ptr<const DocumentKey> found;
-    QByteArray plain;
-    switch (unsealWithPrompts(prompts, bytes, what, nullptr, &plain, &found)) {
+    switch (unsealWithPrompts(prompts, bytes, what, nullptr, &found)) {
       case SealStatus::Ok:
         break;
       case SealStatus::Damaged:
@@ -141,7 +138,6 @@ RecoveryCopies::ReadResult RecoveryCopies::read(Leftover& l, const LayoutSetting
       default:
         return ReadResult::Locked;
     }
-    bytes = std::move(plain);
     QByteArray path;
     if (!l.sealedPath.isEmpty() && openSealedBytes(l.sealedPath, *found, &path) == SealStatus::Ok)
       l.documentPath = QString::fromUtf8(path);
@@ -177,4 +173,10 @@ void RecoveryCopies::release(const QString& id) {
   if (it == claimed_.end()) return;
   it->second->unlock();  // removes the lock file
   claimed_.erase(it);
+}
+
+QString recoveryTimeText(const QDateTime& time) {
+  const QLocale locale = currentLanguage() == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                                : QLocale(QLocale::German, QLocale::Germany);
+  return locale.toString(time, QLocale::ShortFormat);
 }

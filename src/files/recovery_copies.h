@@ -80,3 +80,8 @@ class RecoveryCopies {
   std::unique_ptr<QLockFile> ownLock_;
   std::map<QString, std::unique_ptr<QLockFile>> claimed_;
 };
+
+// The time of a copy as the messages about it name it: in the interface
+// language, not the system's, and day first in both, as the editor writes
+// dates.
+QString recoveryTimeText(const QDateTime& time);

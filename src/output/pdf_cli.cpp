@@ -22,9 +22,13 @@ const char* const kPageOptions[] = {"--sheets", "--paper", "--landscape", "--por
 
 bool isPdfCommand(const QStringList& args) {
   if (args.contains(QStringLiteral("--listing"))) return true;
-  if (!args.contains(QStringLiteral("--export"))) return false;
+  const qsizetype e = args.indexOf(QStringLiteral("--export"));
+  if (e < 0) return false;
+  // A legend alone asks for sheets only of a PDF; other formats show the
+  // whole drawing with its legend.
+  const bool pdf = e + 1 < args.size() && args[e + 1].endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
   for (const char* o : kPageOptions)
-    if (args.contains(QLatin1String(o))) return true;
+    if (args.contains(QLatin1String(o)) && (pdf || qstrcmp(o, "--legend") != 0)) return true;
   return false;
 }
 

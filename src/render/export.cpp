@@ -13,6 +13,7 @@
 
 #include "document/genogram.h"
 #include "render/metafile.h"
+#include "render/render_context.h"
 #include "render/scene.h"
 #include "render/text_measure.h"
 #include "render/view_state.h"
@@ -107,9 +108,23 @@ ViewState exportView(Genogram& g, const QRectF& area) {
   return v;
 }
 
-bool exportDrawing(Genogram& g, const QString& path, QString* error) {
+static QRectF legendBeside(Genogram& g, const QRectF& drawing, LegendCorner corner) {
+  const QSizeF size = legendSize(g);
+  if (size.isEmpty()) return {};
+  const bool right = corner == LegendCorner::TopRight || corner == LegendCorner::BottomRight;
+  const bool bottom = corner == LegendCorner::BottomLeft || corner == LegendCorner::BottomRight;
+  // The drawing's bounds already carry a margin.
+  const double x = right ? drawing.right() - size.width() : drawing.left();
+  const double y = bottom ? drawing.bottom() : drawing.top() - size.height();
+  return QRectF(QPointF(x, y), size);
+}
+
+bool exportDrawing(Genogram& g, const QString& path, QString* error,
+                   std::optional<LegendCorner> legend) {
   const QString ext = QFileInfo(path).suffix().toLower();
-  const QRectF area = drawingBounds(g);
+  QRectF area = drawingBounds(g);
+  const QRectF legendArea = legend ? legendBeside(g, area, *legend) : QRectF();
+  if (!legendArea.isEmpty()) area = area.united(legendArea.adjusted(-300, -300, 300, 300));
   const ViewState v = exportView(g, area);
   const double wPx = area.width() * v.PixelsPerUnit, hPx = area.height() * v.PixelsPerUnit;
   auto fail = [&](const QString& msg) {
@@ -118,10 +133,12 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error) {
   };
   if (!(wPx >= 1 && hPx >= 1 && wPx < 1e9 && hPx < 1e9))
     return fail(QCoreApplication::translate("CommandLine", "Das Bild ist zu groß."));
-  auto render = [&](QPaintDevice* device, bool fillWhite) { return drawOnDevice(g, v, device, fillWhite); };
+  auto render = [&](QPaintDevice* device, bool fillWhite) {
+    return drawOnDevice(g, v, device, fillWhite, legendArea);
+  };
 
   if (ext == QLatin1String("emf")) {
-    const QByteArray bytes = drawMetafile(g, v, area, 1, true);
+    const QByteArray bytes = drawMetafile(g, v, area, 1, true, legendArea);
     // The target is replaced only by a complete file.
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
@@ -177,7 +194,8 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error) {
   return fail(QCoreApplication::translate("CommandLine", "Unbekanntes Ausgabeformat: %1").arg(path));
 }
 
-bool drawOnDevice(Genogram& g, const ViewState& v, QPaintDevice* device, bool white) {
+bool drawOnDevice(Genogram& g, const ViewState& v, QPaintDevice* device, bool white,
+                  const QRectF& legend) {
   QPainter painter;
   if (!painter.begin(device)) return false;
   PainterSurface s(&painter, device);
@@ -187,5 +205,6 @@ bool drawOnDevice(Genogram& g, const ViewState& v, QPaintDevice* device, bool wh
   s.ScaleHeight = v.ScaleHeight;
   if (white) s.Cls();
   draw(g, v, s);
+  drawLegendOn(g, v, s, metafileRules(v), legend);
   return painter.end();
 }

@@ -3,6 +3,9 @@
 // title placeholders) into a PNG, PDF, SVG or EMF file, without a window.
 #include <QRectF>
 #include <QString>
+#include <optional>
+
+#include "render/legend.h"
 
 class QPaintDevice;
 
@@ -10,13 +13,18 @@ class Genogram;
 struct ViewState;
 
 // Writes the drawing to `path`; the extension (.png, .pdf, .svg, .emf) picks the
-// format. On failure returns false with a message in *error.
-bool exportDrawing(Genogram& g, const QString& path, QString* error);
+// format. With `legend`, the drawing's legend stands beside it, above or
+// below at the side of that corner, never over a person. On failure returns
+// false with a message in *error.
+bool exportDrawing(Genogram& g, const QString& path, QString* error,
+                   std::optional<LegendCorner> legend = std::nullopt);
 
 // The area the drawing covers, in document units, at the export zoom, and
 // the view that shows exactly that area.
 QRectF drawingBounds(Genogram& g);
 ViewState exportView(Genogram& g, const QRectF& area);
 // Draws the scene of view `v` with the metafile rules onto a paint device
-// (SVG, PDF, image), on white when `white`; false when painting fails.
-bool drawOnDevice(Genogram& g, const ViewState& v, QPaintDevice* device, bool white);
+// (SVG, PDF, image), on white when `white`, with the legend in a non-empty
+// `legend` box; false when painting fails.
+bool drawOnDevice(Genogram& g, const ViewState& v, QPaintDevice* device, bool white,
+                  const QRectF& legend = {});

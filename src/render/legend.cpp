@@ -102,13 +102,18 @@ QVector<LegendItem> legendItems(const Genogram& g) {
   return out;
 }
 
+QSizeF legendSize(const Genogram& g) {
+  const qsizetype n = legendItems(g).size();
+  if (n == 0) return {};
+  return QSizeF(kSample + kText + 2 * kPad, kTitle + double(n) * kRow + 2 * kPad);
+}
+
 QRectF legendBox(const Genogram& g, const ViewState& v, int sheet, LegendCorner corner,
                  bool avoidPersons) {
-  const QVector<LegendItem> items = legendItems(g);
-  if (items.isEmpty()) return {};
+  const QSizeF size = legendSize(g);
+  if (size.isEmpty()) return {};
   const SheetGeometry sg = sheetGeometry(v, scaleOf(g));
   const QPointF offset = sheetOffset(v, scaleOf(g), sheet);
-  const QSizeF size(kSample + kText + 2 * kPad, kTitle + items.size() * kRow + 2 * kPad);
   const QRectF page(sg.L, 0, sg.Pw, sg.Ph);
   auto boxAt = [&](LegendCorner c) {
     const bool right = c == LegendCorner::TopRight || c == LegendCorner::BottomRight;
@@ -139,10 +144,22 @@ QRectF legendBox(const Genogram& g, const ViewState& v, int sheet, LegendCorner 
 
 void drawLegend(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device,
                 const QRectF& box) {
-  const QVector<LegendItem> items = legendItems(g);
-  if (items.isEmpty() || box.isEmpty()) return;
+  if (box.isEmpty()) return;
+  // The page of a sheet, as printSheet sets it up.
   const double scale = scaleOf(g);
   const SheetGeometry sg = sheetGeometry(v, scale);
+  PainterSurface s(&painter, &device, false, 1.0);
+  s.ScaleLeft = sg.L;
+  s.ScaleTop = 0;
+  s.ScaleWidth = sg.Pw;
+  s.ScaleHeight = sg.Ph;
+  drawLegendOn(g, v, s, printerRules(v, scale, device.width() / sg.Pw, device.height() / sg.Ph, 0, 0), box);
+}
+
+void drawLegendOn(Genogram& g, const ViewState& v, DrawingSurface& s, const TargetRules& rules,
+                  const QRectF& box) {
+  const QVector<LegendItem> items = legendItems(g);
+  if (items.isEmpty() || box.isEmpty()) return;
 
   // The samples are records of a document of their own, with this
   // document's layout, placed on the page.
@@ -240,13 +257,7 @@ void drawLegend(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice
     }
   }
 
-  PainterSurface s(&painter, &device, false, 1.0);
-  s.ScaleLeft = sg.L;
-  s.ScaleTop = 0;
-  s.ScaleWidth = sg.Pw;
-  s.ScaleHeight = sg.Ph;
   s.FontTransparent = true;
-  TargetRules rules = printerRules(v, scale, device.width() / sg.Pw, device.height() / sg.Ph, 0, 0);
   RenderContext c = makeContext(sample, v, s, rules);
 
   // A white box with a thin frame, the caption, then each sample and its text.

@@ -3,12 +3,15 @@
 // and arrows the printed drawing uses, each drawn by the scene's own
 // renderers at legend size beside its meaning in the interface language.
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
+class DrawingSurface;
 class Genogram;
 class QPainter;
 class QPaintDevice;
+struct TargetRules;
 struct ViewState;
 
 enum class LegendItem {
@@ -26,6 +29,10 @@ enum class LegendCorner { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight
 QVector<LegendItem> legendItems(const Genogram& g);
 QString legendText(LegendItem item);
 
+// The legend's size in document units; empty when the drawing uses nothing
+// the legend explains.
+QSizeF legendSize(const Genogram& g);
+
 // The legend's box on sheet `sheet` (document units of the page) in the
 // chosen corner, or in the first other corner where it covers no printed
 // person; an empty rectangle when every corner is taken or nothing is used.
@@ -37,3 +44,8 @@ QRectF legendBox(const Genogram& g, const ViewState& v, int sheet, LegendCorner 
 // printSheet sets it up).
 void drawLegend(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device,
                 const QRectF& box);
+
+// Draws the legend in `box` on a surface already set up for view `v` (an
+// export of the whole drawing), with that target's rules.
+void drawLegendOn(Genogram& g, const ViewState& v, DrawingSurface& s, const TargetRules& rules,
+                  const QRectF& box);

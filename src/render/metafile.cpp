@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "render/emf_surface.h"
+#include "render/legend.h"
 #include "render/render_context.h"
 #include "render/scene.h"
 #include "render/view_state.h"
@@ -19,7 +20,7 @@ MetafileGeometry metafileGeometry(const ViewState& v, const QRectF& region, doub
 }
 
 QByteArray drawMetafile(Genogram& g, const ViewState& v, const QRectF& region, double k,
-                        bool whiteBackground) {
+                        bool whiteBackground, const QRectF& legend) {
   const MetafileGeometry m = metafileGeometry(v, region, k);
   // Objects are culled against what the frame shows, the region enlarged by
   // k, so that a reader showing the whole frame finds nothing half drawn
@@ -38,5 +39,6 @@ QByteArray drawMetafile(Genogram& g, const ViewState& v, const QRectF& region, d
     s.fillLogical(QRect(m.origin, m.origin + QPoint(m.regionPixels.width(), m.regionPixels.height())),
                   kWhite);
   draw(g, fv, s);
+  drawLegendOn(g, fv, s, metafileRules(fv), legend);
   return s.finish();
 }

@@ -22,5 +22,6 @@ MetafileGeometry metafileGeometry(const ViewState& v, const QRectF& region, doub
 
 // The metafile's bytes. `whiteBackground` (export) covers the region with a
 // white rectangle first.
+// A non-empty `legend` box (document units) gets the drawing's legend.
 QByteArray drawMetafile(Genogram& g, const ViewState& v, const QRectF& region, double k,
-                        bool whiteBackground);
+                        bool whiteBackground, const QRectF& legend = {});

@@ -148,6 +148,20 @@ if(rc EQUAL 0 OR EXISTS ${WORK}/junk2.kns)
   message(FATAL_ERROR "--encrypt of junk: ${rc} ${err}")
 endif()
 
+# The whole drawing with its legend, in the language of the messages; without
+# --legend there is none.
+foreach(legend "--legend" "")
+  execute_process(COMMAND ${KINSCRIBE} --lang en --export ${WORK}/whole.svg ${WORK}/new.kns ${legend}
+    RESULT_VARIABLE rc ERROR_VARIABLE err)
+  file(READ ${WORK}/whole.svg svg)
+  string(FIND "${svg}" ">Legend<" at)
+  string(FIND "${svg}" ">Man<" man)
+  if(NOT rc EQUAL 0 OR (legend STREQUAL "" AND NOT at EQUAL -1) OR
+     (NOT legend STREQUAL "" AND (at EQUAL -1 OR man EQUAL -1)))
+    message(FATAL_ERROR "--export .svg ${legend}: ${rc} ${err} legend at ${at}")
+  endif()
+endforeach()
+
 # Sheets and the listing as PDF from the program itself (the options reach
 # the PDF path, not the whole-drawing export).
 execute_process(COMMAND ${KINSCRIBE} --export ${WORK}/sheets.pdf ${WORK}/new.kns --sheets 2 --paper A3

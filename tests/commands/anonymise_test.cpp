@@ -2,12 +2,16 @@
 // or ages or nothing; its bytes hold none of the family's names, full
 // dates, information texts or picture paths; the drawing's records stay.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "commands/anonymise.h"
 #include "files/recovery_copies.h"
 #include "document/helpers.h"
 #include "fixtures.h"
+#include "render/drawing_surface.h"
+#include "render/render_context.h"
+#include "render/renderers.h"
 #include "scripted_prompts.h"
 #include "test_registry.h"
 
@@ -99,6 +103,20 @@ AnonymiseOptions options(AnonymiseOptions::Names n, AnonymiseOptions::Dates d, L
   o.language = lang;
   o.today = QDate(2026, 12, 13);
   return o;
+}
+
+// What the drawing writes for each person, by slot, with every label but
+// the age in the symbol switched off.
+QStringList symbolAges(Genogram& g) {
+  const ViewState v;
+  QStringList ages;
+  for (int i = 1; i <= g.PersonCount(); ++i) {
+    RecordingSurface s;
+    RenderContext c = makeContext(g, v, s, windowRules(v));
+    drawPersonSymbolAndLabels(c, i, g.store.persons.at(i));
+    ages << s.printedTexts().join(u' ');
+  }
+  return ages;
 }
 
 }  // namespace
@@ -202,7 +220,70 @@ class AnonymiseTest : public QObject {
     QCOMPARE(otto.Surname, QStringLiteral("paternal grandfather"));
     QCOMPARE(otto.Died.toString(), QStringLiteral("aged 79"));
     QCOMPARE(copy.Title.Text, QStringLiteral("Genogram (anonymised)"));
-    QCOMPARE(copy.DateItem.Text, QStringLiteral("13/12/2026"));
+    QCOMPARE(copy.Subtitle.Text, QStringLiteral("Copy of 13/12/2026"));
+    QCOMPARE(copy.DateItem.Text, QStringLiteral("01/01/2020"));
+  }
+
+  // A copy made years after the document's date shows the original's ages:
+  // in the symbols when dates become years, in the texts when they become
+  // ages.
+  void agesStayThoseOfTheOriginal() {
+    Genogram g;
+    LayoutSettings& L = g.layout;
+    L.AgePosition = 0;
+    L.ShowSurnames = L.ShowFirstNames = L.ShowBirthNames = L.ShowDates = 0;
+    g.DateItem.Text = QStringLiteral("30.06.2015");
+    const char* const dates[][2] = {{"12.03.1950", ""}, {"1960", ""}, {"02.02.1930", "1990"}, {"05.05.1940", "17.11.2001"}};
+    for (const auto& [born, died] : dates) {
+      g.CurrentPerson = makePerson(g.PersonCount() + 1, 1500 * g.PersonCount(), 0, QStringLiteral("Zabel"), QStringLiteral("Uwe"));
+      g.CurrentPerson.Born = Variant::string(QString::fromLatin1(born));
+      g.CurrentPerson.Died = Variant::string(QString::fromLatin1(died));
+      g.PersonUebertragen(g.PersonCount() + 1);
+    }
+    const QStringList original = symbolAges(g);
+    QCOMPARE(original, (QStringList{"65", "55", "60", "61"}));
+
+    AnonymiseOptions o = options(AnonymiseOptions::Names::Initials, AnonymiseOptions::Dates::Years);
+    Genogram copy;
+    adoptDocument(copy, anonymisedCopy(takeRecoverySnapshot(g).data, o), QString());
+    QCOMPARE(symbolAges(copy), original);
+
+    o.dates = AnonymiseOptions::Dates::Ages;
+    const DocumentData ages = anonymisedCopy(takeRecoverySnapshot(g).data, o);
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    for (int i = 1; i <= g.PersonCount(); ++i) {
+      const PersonRecord& p = ages.store.persons.at(i);
+      QCOMPARE(number.match(p.Born.toString() + p.Died.toString()).captured(), original[i - 1]);
+    }
+  }
+
+  // The title block of the copy: a neutral title, the day of the copy, and
+  // the date its ages are counted to (today when the original names none);
+  // without dates, only the day of the copy.
+  void titleBlock_data() {
+    QTest::addColumn<QString>("dateItem");
+    QTest::addColumn<int>("dates");
+    QTest::addColumn<QString>("copyDate");
+    QTest::addColumn<QString>("copySubtitle");
+    const int years = int(AnonymiseOptions::Dates::Years), ages = int(AnonymiseOptions::Dates::Ages);
+    QTest::newRow("years") << "01.01.2020" << years << "01.01.2020" << "Kopie vom 13.12.2026";
+    QTest::newRow("month and year") << "März 2019" << ages << "01.03.2019" << "Kopie vom 13.12.2026";
+    QTest::newRow("no date") << "Datum" << years << "13.12.2026" << "Kopie vom 13.12.2026";
+    QTest::newRow("dates removed") << "01.01.2020" << int(AnonymiseOptions::Dates::Removed) << "13.12.2026" << "";
+  }
+  void titleBlock() {
+    QFETCH(QString, dateItem);
+    QFETCH(int, dates);
+    QFETCH(QString, copyDate);
+    QFETCH(QString, copySubtitle);
+    ThreeGenerations f;
+    f.g.DateItem.Text = dateItem;
+    const DocumentData copy = anonymisedCopy(takeRecoverySnapshot(f.g).data,
+                                             options(AnonymiseOptions::Names::Initials, AnonymiseOptions::Dates(dates)));
+    QCOMPARE(copy.Title.Text, QStringLiteral("Genogramm (anonymisiert)"));
+    QCOMPARE(copy.Subtitle.Text, copySubtitle);
+    QCOMPARE(copy.DateItem.Text, copyDate);
+    QVERIFY(copy.Author.Text.isEmpty());
   }
 
   void initialsOfCompoundNames() {
@@ -238,7 +319,10 @@ class AnonymiseTest : public QObject {
     const QByteArray bytes = file.readAll();
     QStringList secrets = {QStringLiteral("Zabel"), QStringLiteral("Quast"), QStringLiteral("Quedlinburg"),
                            QStringLiteral("Therapie"), QStringLiteral("fotos"), QStringLiteral("Erbe"),
-                           QStringLiteral("Erstgespräch"), QStringLiteral("2020")};
+                           QStringLiteral("Erstgespräch")};
+    // The document's date stays as the date the ages are counted to, unless
+    // dates are removed.
+    if (dates == int(AnonymiseOptions::Dates::Removed)) secrets << QStringLiteral("2020");
     for (const QString& first : f.slot.keys()) secrets << first;
     for (int i = 1; i <= f.g.PersonCount(); ++i) {
       const PersonRecord& p = f.g.store.persons.at(i);

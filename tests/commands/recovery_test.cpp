@@ -230,6 +230,11 @@ class RecoveryTest : public QObject {
     QCOMPARE(next.prompts.asked.size(), 1);
     QVERIFY2(next.prompts.asked[0].text.contains(QDir(program).filePath(QStringLiteral("familie.kns"))),
              qPrintable(next.prompts.asked[0].text));
+    // The passphrase question names the copy's time as the offer does.
+    const QString time =
+        QRegularExpression(QStringLiteral("\\d{2}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}")).match(next.prompts.asked[0].text).captured();
+    QVERIFY2(!time.isEmpty(), qPrintable(next.prompts.asked[0].text));
+    QVERIFY2(next.prompts.passphraseQuestions[0].text.contains(time), qPrintable(next.prompts.passphraseQuestions[0].text));
     QCOMPARE(serializeDocument(next.g), fileBytes(expected));
     QVERIFY(next.g.encrypted());
     // This editor's own copy is sealed too, and a save keeps the document encrypted.
@@ -394,7 +399,7 @@ class RecoveryTest : public QObject {
     QTest::newRow("German") << "Deutsch" << "Wiederherstellen" << "nicht ordnungsgemäß beendet"
                             << "\\d{2}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}";
     QTest::newRow("English") << "Englisch" << "Restore" << "was not closed properly"
-                             << "\\d{1,2}/\\d{1,2}/\\d{2} \\d{1,2}:\\d{2}";
+                             << "\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}";  // day first, as the editor writes dates
   }
   void offerInTheInterfaceLanguage() {
     QFETCH(QString, language);

@@ -22,12 +22,6 @@ QByteArray fileBytes(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
 // Plaintext of `n` bytes that differ from chunk to chunk.
 QByteArray pattern(qsizetype n) {
   QByteArray b(n, '\0');
@@ -64,6 +58,21 @@ class EncryptedDocumentTest : public QObject {
     QCOMPARE(back, plain);
     // A fresh nonce each time: the same document never seals to the same bytes.
     QVERIFY(sealDocumentBytes(plain, *key) != sealedBytes);
+
+    // In place, in a buffer with room to grow and in one without: the same
+    // bytes come back, and a wrong key leaves the sealed bytes as they were.
+    const auto other = DocumentKey::derive(QStringLiteral("other"), key->params(), key->salt());
+    for (const qsizetype room : {qsizetype(0), qsizetype(4096)}) {
+      QByteArray b(plain.constData(), size);
+      b.reserve(size + room);
+      sealDocumentInPlace(b, *key);
+      QCOMPARE(b.size(), sealedBytes.size());
+      const QByteArray sealedCopy(b.constData(), b.size());
+      QCOMPARE(openSealedInPlace(b, *other), SealStatus::WrongKey);
+      QCOMPARE(b, sealedCopy);
+      QCOMPARE(openSealedInPlace(b, *key), SealStatus::Ok);
+      QCOMPARE(b, plain);
+    }
   }
 
   // Every change to the bytes is refused, never half-read.
@@ -129,6 +138,11 @@ class EncryptedDocumentTest : public QObject {
     // way the user hears "damaged or wrong passphrase".
     QCOMPARE(int(s), expected);
     QCOMPARE(out, QByteArray("untouched"));
+    // In place: refused before any chunk is opened, the bytes stay; refused
+    // after, nothing of the chunks already opened is left.
+    QByteArray inPlace(b.constData(), b.size());
+    QCOMPARE(int(openSealedInPlace(inPlace, *key)), expected);
+    QVERIFY(inPlace == b || (expected == int(SealStatus::Damaged) && inPlace.isEmpty()));
   }
 
   void hostileParametersAreRefusedBeforeDerivation_data() {
@@ -153,9 +167,8 @@ class EncryptedDocumentTest : public QObject {
     // Opening says so at once, without asking for a passphrase.
     ScriptedPrompts prompts;
     prompts.passphrases = {QStringLiteral("pass")};
-    QByteArray plain;
     std::shared_ptr<const DocumentKey> k;
-    QCOMPARE(unsealWithPrompts(&prompts, b, QStringLiteral("x.kns"), nullptr, &plain, &k), SealStatus::Damaged);
+    QCOMPARE(unsealWithPrompts(&prompts, b, QStringLiteral("x.kns"), nullptr, &k), SealStatus::Damaged);
     QVERIFY(prompts.passphraseQuestions.isEmpty());
     QCOMPARE(prompts.asked.size(), 1);
   }
@@ -166,9 +179,8 @@ class EncryptedDocumentTest : public QObject {
     qToLittleEndian<quint16>(2, b.data() + 16);
     b.truncate(30);  // a later header may be longer or shorter
     ScriptedPrompts prompts;
-    QByteArray plain;
     std::shared_ptr<const DocumentKey> k;
-    QCOMPARE(unsealWithPrompts(&prompts, b, QStringLiteral("x.kns"), nullptr, &plain, &k), SealStatus::Newer);
+    QCOMPARE(unsealWithPrompts(&prompts, b, QStringLiteral("x.kns"), nullptr, &k), SealStatus::Newer);
     QVERIFY2(prompts.asked.last().text.contains(QStringLiteral("neueren Version")), qPrintable(prompts.asked.last().text));
   }
 

@@ -16,6 +16,7 @@ set(wanted
   bin/kinscribe
   share/applications/kinscribe.desktop
   share/mime/packages/kinscribe.xml
+  share/file/kinscribe
   share/icons/hicolor/scalable/apps/kinscribe.svg
   share/icons/hicolor/scalable/mimetypes/application-x-kinscribe.svg
   share/metainfo/org.kinscribe.Kinscribe.metainfo.xml
