@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSet>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -121,20 +120,10 @@ bool drawableRegion(const ViewState& v, const QRectF& region) {
 }
 
 QByteArray svgOf(Genogram& g, const ViewState& v, const QRectF& region) {
-  QByteArray bytes;
-  if (!drawableRegion(v, region)) return bytes;
+  if (!drawableRegion(v, region)) return {};
   const int w = int(std::ceil(region.width() * v.PixelsPerUnit)),
             h = int(std::ceil(region.height() * v.PixelsPerUnit));
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setResolution(96);
-  svg.setSize(QSize(w, h));
-  svg.setViewBox(QRect(0, 0, w, h));
-  svg.setTitle(g.Title.Text);
-  if (!drawOnDevice(g, regionView(v, region), &svg, true)) bytes.clear();
-  return bytes;
+  return drawSvg(g, regionView(v, region), QSize(w, h));
 }
 
 QByteArray pdfOf(Genogram& g, const ViewState& v, const QRectF& region) {

@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <cmath>
 
 #include "document/genogram.h"
 #include "render/metafile.h"
 #include "render/render_context.h"
 #include "render/scene.h"
+#include "render/svg_surface.h"
 #include "render/text_measure.h"
 #include "render/view_state.h"
 
@@ -180,15 +180,11 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error,
     return true;
   }
   if (ext == QLatin1String("svg")) {
+    const QByteArray bytes =
+        drawSvg(g, v, QSize(int(std::ceil(wPx)), int(std::ceil(hPx))), legendArea);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
-    QSvgGenerator svg;
-    svg.setOutputDevice(&f);
-    svg.setResolution(96);
-    svg.setSize(QSize(int(std::ceil(wPx)), int(std::ceil(hPx))));
-    svg.setViewBox(QRect(0, 0, int(std::ceil(wPx)), int(std::ceil(hPx))));
-    svg.setTitle(g.Title.Text);
-    if (!render(&svg, true) || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+      return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
     return true;
   }
   return fail(QCoreApplication::translate("CommandLine", "Unbekanntes Ausgabeformat: %1").arg(path));
@@ -207,4 +203,16 @@ bool drawOnDevice(Genogram& g, const ViewState& v, QPaintDevice* device, bool wh
   draw(g, v, s);
   drawLegendOn(g, v, s, metafileRules(v), legend);
   return painter.end();
+}
+
+QByteArray drawSvg(Genogram& g, const ViewState& v, QSize size, const QRectF& legend) {
+  SvgSurface s(size.width(), size.height(), g.Title.Text);
+  s.ScaleLeft = v.ScaleLeft;
+  s.ScaleTop = v.ScaleTop;
+  s.ScaleWidth = v.ScaleWidth;
+  s.ScaleHeight = v.ScaleHeight;
+  s.Cls();
+  draw(g, v, s);
+  drawLegendOn(g, v, s, metafileRules(v), legend);
+  return s.finish();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The whole drawing as the metafile scene driver draws it (no sheets, no
 // title placeholders) into a PNG, PDF, SVG or EMF file, without a window.
+#include <QByteArray>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -28,3 +30,6 @@ ViewState exportView(Genogram& g, const QRectF& area);
 // `legend` box; false when painting fails.
 bool drawOnDevice(Genogram& g, const ViewState& v, QPaintDevice* device, bool white,
                   const QRectF& legend = {});
+// The scene of view `v` as an SVG document of `size` pixels (96 dpi), on
+// white, with the legend in a non-empty `legend` box.
+QByteArray drawSvg(Genogram& g, const ViewState& v, QSize size, const QRectF& legend = {});
