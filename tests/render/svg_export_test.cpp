@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -101,6 +102,16 @@ class SvgExportTest : public QObject {
       QVERIFY(DateiOeffnen(g, sample));
     else
       buildSampleGenogram(g);
+    // Pictograms, scaled on drawing.
+    const QString folder = tempFolder();
+    QDir(folder).mkpath("Symbole");
+    QImage pictogram(24, 16, QImage::Format_RGB32);
+    for (int y = 0; y < pictogram.height(); ++y)
+      for (int x = 0; x < pictogram.width(); ++x) pictogram.setPixel(x, y, qRgb(x * 10, y * 15, 90));
+    for (const char* n : {"Herz", "Buch", "Musik", "Stern"})
+      QVERIFY(pictogram.save(folder + "/Symbole/" + n + ".bmp", "BMP"));
+    g.programFolder = folder;
+    g.store.persons.edit(1).Pictograms = Variant::string(QStringLiteral("Herz;Stern"));
     const Picture p = bothForms(g);
     const QImage mine = rendered(p.written, p.size), theirs = rendered(p.reference, p.size);
     QVERIFY(!mine.isNull() && !theirs.isNull());
