@@ -14,6 +14,7 @@
 #include "genogram_generator.h"
 #include "platform/prompts.h"
 #include "render/export.h"
+#include "render/legend.h"
 #include "render/view_state.h"
 #include "sample_document.h"
 #include "test_registry.h"
@@ -26,12 +27,19 @@ struct Picture {
   QSize size;
 };
 
-Picture bothForms(Genogram& g) {
-  const QRectF area = drawingBounds(g);
+// With `legend`, the legend stands above the drawing's top-left corner.
+Picture bothForms(Genogram& g, bool legend = false) {
+  QRectF area = drawingBounds(g);
+  QRectF legendArea;
+  if (legend) {
+    const QSizeF size = legendSize(g);
+    legendArea = QRectF(QPointF(area.left(), area.top() - size.height()), size);
+    area = area.united(legendArea.adjusted(-300, -300, 300, 300));
+  }
   const ViewState v = exportView(g, area);
   const QSize size(int(std::ceil(area.width() * v.PixelsPerUnit)),
                    int(std::ceil(area.height() * v.PixelsPerUnit)));
-  Picture p{drawSvg(g, v, size), {}, size};
+  Picture p{drawSvg(g, v, size, legendArea), {}, size};
   QBuffer buffer(&p.reference);
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
@@ -40,7 +48,7 @@ Picture bothForms(Genogram& g) {
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(g.Title.Text);
-  drawOnDevice(g, v, &svg, true);
+  drawOnDevice(g, v, &svg, true, legendArea);
   return p;
 }
 
@@ -88,7 +96,7 @@ class SvgExportTest : public QObject {
   // a quarter of the colour range, and one in a thousand by more.
   void samePictureAsPaintDevice_data() {
     QTest::addColumn<int>("persons");
-    QTest::newRow("sample") << 0;
+    QTest::newRow("sample with legend") << 0;
     QTest::newRow("generated") << 400;
   }
   void samePictureAsPaintDevice() {
@@ -112,7 +120,7 @@ class SvgExportTest : public QObject {
       QVERIFY(pictogram.save(folder + "/Symbole/" + n + ".bmp", "BMP"));
     g.programFolder = folder;
     g.store.persons.edit(1).Pictograms = Variant::string(QStringLiteral("Herz;Stern"));
-    const Picture p = bothForms(g);
+    const Picture p = bothForms(g, persons == 0);
     const QImage mine = rendered(p.written, p.size), theirs = rendered(p.reference, p.size);
     QVERIFY(!mine.isNull() && !theirs.isNull());
     if (!qEnvironmentVariable("KINSCRIBE_SHOTS").isEmpty()) {
