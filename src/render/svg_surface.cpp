@@ -43,20 +43,29 @@ const QImage& device96() {
 
 constexpr qsizetype kWidthCacheLimit = 20000;
 
-void escaped(QByteArray& out, const QString& s) {
-  const QByteArray utf8 = s.toUtf8();
+void escaped(QByteArray& out, const QString& in) {
+  // XML allows no control characters but the tab, and neither U+FFFE nor
+  // U+FFFF: a name holding one still makes a readable file.
+  QString s;
+  const QString* text = &in;
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    const char16_t c = in[i].unicode();
+    if ((c < 0x20 && c != '\t') || c == 0xFFFE || c == 0xFFFF) {
+      if (text == &in) {
+        s = in;
+        text = &s;
+      }
+      s[i] = QLatin1Char(' ');
+    }
+  }
+  const QByteArray utf8 = text->toUtf8();
   for (const char c : utf8) {
     switch (c) {
       case '&': out.append("&amp;"); break;
       case '<': out.append("&lt;"); break;
       case '>': out.append("&gt;"); break;
       case '"': out.append("&quot;"); break;
-      default:
-        // XML allows no other control characters.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
-          out.append(c);
-        else
-          out.append(' ');
+      default: out.append(c);
     }
   }
 }

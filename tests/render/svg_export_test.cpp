@@ -142,7 +142,7 @@ class SvgExportTest : public QObject {
     Genogram g(&prompts);
     buildSampleGenogram(g);
     g.Title.Text = QStringLiteral("Berg & Söhne <2024>");
-    g.store.persons.edit(1).Surname = QStringLiteral("\"A&B\" <x>\x01");
+    g.store.persons.edit(1).Surname = QStringLiteral("\"A&B\" <x>\x01") + QChar(0xFFFF);
     const Picture p = bothForms(g);
     QXmlStreamReader xml(p.written);
     QString title;
