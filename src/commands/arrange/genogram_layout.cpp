@@ -30,6 +30,7 @@ class Layouter {
       : in_(in), groupSiblings_(groupSiblings), n_(in.persons), grid_(in.grid > 0 ? in.grid : 150) {
     step_ = stepUp(kLayoutPersonStep, grid_);
     familyGap_ = stepUp(kLayoutFamilyGap, grid_);
+    lineRoom_ = stepUp(step_ / 2 + 300, grid_);
     spouseFams_.resize(std::size_t(n_));
     childFams_.resize(std::size_t(n_));
     for (int f = 0; f < int(in.families.size()); ++f) {
@@ -72,6 +73,7 @@ class Layouter {
       orderRow(rows_[k], true);
       placeRow(rows_[k], false);
     }
+    moveStandIns();
     settle();
     r.rows = int(rows_.size());
     // Bars that no height keeps apart get room: the couples move apart (or
@@ -149,9 +151,14 @@ class Layouter {
   }
 
   void settle() {
-    for (int it = 0; it < 4; ++it)
+    for (int it = 0; it < 4; ++it) {
+      if (straight_) moveStandIns();
       for (auto& row : rows_) placeRow(row, false);
+    }
+    if (straight_) moveStandIns();
     for (auto& row : rows_) placeRow(row, true);
+    if (straight_)
+      for (auto& row : rows_) clearLongLines(row);
   }
 
   // Room for bars that run together: between the two couples' blocks, or
@@ -496,6 +503,35 @@ class Layouter {
   }
   bool standIn(int p) const { return p >= n_; }
 
+  // The child at the lower end of a stand-in's long line.
+  int lineEnd(int p) const {
+    while (standIn(p)) p = fams_[std::size_t(spouseFams_[std::size_t(p)].front())].children.front();
+    return p;
+  }
+
+  // A long child line is drawn straight down from the parents' bar to the
+  // child: its stand-ins keep the way free in the child's own column, not
+  // under the parents, where they would open gaps the line never passes.
+  // Each stand-in moves in its row's order to where its child stands.
+  void moveStandIns() {
+    straight_ = true;
+    for (auto& row : rows_) {
+      std::vector<int> kept, moved;
+      for (int b : row) (standIn(blocks_[std::size_t(b)].members.front()) ? moved : kept).push_back(b);
+      if (moved.empty()) continue;
+      auto at = [&](int b) {
+        const Block& blk = blocks_[std::size_t(b)];
+        return standIn(blk.members.front()) ? x_[std::size_t(lineEnd(blk.members.front()))] : blk.left + blk.width() / 2;
+      };
+      for (int b : moved) {
+        const double x = at(b);
+        auto it = std::find_if(kept.begin(), kept.end(), [&](int o) { return at(o) > x; });
+        kept.insert(it, b);
+      }
+      row = std::move(kept);
+    }
+  }
+
   // First order: breadth first through the family from the index person,
   // children in birth order.
   void initialOrder() {
@@ -615,6 +651,51 @@ class Layouter {
     }
   }
 
+  // Each long child line passes a row where its stand-in stands: the
+  // symbols beside it move aside, as little as they must, so that the line
+  // keeps clear of them straight above the child.
+  void clearLongLines(const std::vector<int>& row) {
+    constexpr double clear = 450;  // half a symbol and a margin
+    auto shift = [&](std::size_t k, double by) {
+      Block& b = blocks_[std::size_t(row[k])];
+      b.left += by;
+      for (std::size_t m = 0; m < b.members.size(); ++m) x_[std::size_t(b.members[m])] = b.left + b.off[m];
+    };
+    for (std::size_t k = 0; k < row.size(); ++k) {
+      const int s = blocks_[std::size_t(row[k])].members.front();
+      if (!standIn(s)) continue;
+      const double x = x_[std::size_t(lineEnd(s))];
+      shift(k, x - x_[std::size_t(s)]);
+      // Left: the nearest symbols move left, and those they come too near.
+      const Block* moved = nullptr;
+      for (std::size_t j = k; j-- > 0;) {
+        const Block& b = blocks_[std::size_t(row[j])];
+        if (standIn(b.members.front())) continue;
+        const double over = b.left + b.width() - (moved ? moved->left - blockGap(b, *moved) : x - clear);
+        if (over <= 0) break;
+        shift(j, -stepUp(over, grid_));
+        moved = &b;
+      }
+      moved = nullptr;
+      for (std::size_t j = k + 1; j < row.size(); ++j) {
+        const Block& b = blocks_[std::size_t(row[j])];
+        if (standIn(b.members.front())) continue;
+        const double over = (moved ? moved->left + moved->width() + blockGap(*moved, b) : x + clear) - b.left;
+        if (over <= 0) break;
+        shift(j, stepUp(over, grid_));
+        moved = &b;
+      }
+    }
+  }
+
+  // Distance between neighbouring blocks in a row: siblings closer than
+  // strangers; a long child line's stand-in needs only room for the line
+  // to pass clear of the symbols and names beside it.
+  double blockGap(const Block& l, const Block& r) const {
+    if (straight_ && (standIn(l.members.front()) || standIn(r.members.front()))) return lineRoom_ + r.room;
+    return (siblings(l, r) ? step_ : step_ + familyGap_) + r.room;
+  }
+
   bool siblings(const Block& l, const Block& r) const {
     for (int m : l.members)
       for (int f : childFams_[std::size_t(m)])
@@ -638,7 +719,7 @@ class Layouter {
       const Block& b = blocks_[std::size_t(row[k])];
       if (k > 0) {
         const Block& prev = blocks_[std::size_t(row[k - 1])];
-        const double gap = (siblings(prev, b) ? step_ : step_ + familyGap_) + b.room;
+        const double gap = blockGap(prev, b);
         offset[k] = offset[k - 1] + prev.width() + gap;
       }
       double sum = 0, w = 0;
@@ -649,6 +730,12 @@ class Layouter {
           // A long child line runs straight: its stand-ins weigh more, and
           // in the end the child stands right below the last one.
           const bool link = f >= int(in_.families.size());
+          if (straight_ && standIn(p)) {
+            const double ws = 4;
+            sum += ws * (x_[std::size_t(lineEnd(p))] - b.off[m]);
+            w += ws;
+            continue;
+          }
           const double wf = link && !standIn(p) && final ? 1000 : standIn(p) || link ? 4 : 1;
           sum += wf * (familyCentre(f) - b.off[m]);
           w += wf;
@@ -695,7 +782,7 @@ class Layouter {
           left = snap(left, grid_);
           if (k > 0) {
             const Block& prev = blocks_[std::size_t(row[k - 1])];
-            const double gap = (siblings(prev, b) ? step_ : step_ + familyGap_) + b.room;
+            const double gap = blockGap(prev, b);
             left = std::max(left, stepUp(prevRight + gap, grid_));
           }
         }
@@ -843,10 +930,11 @@ class Layouter {
 
   const LayoutInput& in_;
   bool groupSiblings_ = false;
+  bool straight_ = false;  // stand-ins follow the child at their line's end
   std::size_t clashes_ = 0;  // bars left running together
   std::vector<LayoutFamily> fams_;  // the input's and the links of stand-ins
   int n_;
-  double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap;
+  double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap, lineRoom_ = 0;
   std::vector<std::vector<int>> spouseFams_, childFams_;
   std::vector<int> blockOf_;
   std::vector<int> famLeft_, famRight_;
