@@ -651,39 +651,50 @@ class Layouter {
     }
   }
 
-  // Each long child line passes a row where its stand-in stands: the
-  // symbols beside it move aside, as little as they must, so that the line
-  // keeps clear of them straight above the child.
+  // Each long child line runs straight down to its child through the rows
+  // between: the symbols in its way there move aside, as little as they
+  // must and to the nearer side, so that the line keeps clear of them.
   void clearLongLines(const std::vector<int>& row) {
     constexpr double clear = 450;  // half a symbol and a margin
-    auto shift = [&](std::size_t k, double by) {
-      Block& b = blocks_[std::size_t(row[k])];
+    std::vector<std::size_t> real;
+    for (std::size_t k = 0; k < row.size(); ++k)
+      if (!standIn(blocks_[std::size_t(row[k])].members.front())) real.push_back(k);
+    auto at = [&](std::size_t i) -> Block& { return blocks_[std::size_t(row[real[i]])]; };
+    auto shift = [&](Block& b, double by) {
       b.left += by;
       for (std::size_t m = 0; m < b.members.size(); ++m) x_[std::size_t(b.members[m])] = b.left + b.off[m];
     };
-    for (std::size_t k = 0; k < row.size(); ++k) {
-      const int s = blocks_[std::size_t(row[k])].members.front();
-      if (!standIn(s)) continue;
-      const double x = x_[std::size_t(lineEnd(s))];
-      shift(k, x - x_[std::size_t(s)]);
-      // Left: the nearest symbols move left, and those they come too near.
-      const Block* moved = nullptr;
-      for (std::size_t j = k; j-- > 0;) {
-        const Block& b = blocks_[std::size_t(row[j])];
-        if (standIn(b.members.front())) continue;
-        const double over = b.left + b.width() - (moved ? moved->left - blockGap(b, *moved) : x - clear);
-        if (over <= 0) break;
-        shift(j, -stepUp(over, grid_));
-        moved = &b;
-      }
-      moved = nullptr;
-      for (std::size_t j = k + 1; j < row.size(); ++j) {
-        const Block& b = blocks_[std::size_t(row[j])];
-        if (standIn(b.members.front())) continue;
-        const double over = (moved ? moved->left + moved->width() + blockGap(*moved, b) : x + clear) - b.left;
-        if (over <= 0) break;
-        shift(j, stepUp(over, grid_));
-        moved = &b;
+    // Moves block i by `by` and those beyond it that come too near.
+    auto push = [&](std::size_t i, double by) {
+      shift(at(i), by);
+      if (by < 0)
+        for (std::size_t j = i; j-- > 0;) {
+          const double over = at(j).left + at(j).width() - (at(j + 1).left - blockGap(at(j), at(j + 1)));
+          if (over <= 0) break;
+          shift(at(j), -stepUp(over, grid_));
+        }
+      else
+        for (std::size_t j = i + 1; j < real.size(); ++j) {
+          const double over = at(j - 1).left + at(j - 1).width() + blockGap(at(j - 1), at(j)) - at(j).left;
+          if (over <= 0) break;
+          shift(at(j), stepUp(over, grid_));
+        }
+    };
+    for (int bi : row) {
+      Block& s = blocks_[std::size_t(bi)];
+      if (!standIn(s.members.front())) continue;
+      const double x = x_[std::size_t(lineEnd(s.members.front()))];
+      shift(s, x - s.left);
+      // The first block that does not stand wholly left of the line's way.
+      std::size_t i = 0;
+      while (i < real.size() && at(i).left + at(i).width() + clear <= x) ++i;
+      if (i == real.size() || at(i).left - clear >= x) continue;
+      const double toLeft = at(i).left + at(i).width() - (x - clear), toRight = x + clear - at(i).left;
+      if (toLeft <= toRight) {
+        push(i, -stepUp(toLeft, grid_));
+        if (i + 1 < real.size() && at(i + 1).left - clear < x) push(i + 1, stepUp(x + clear - at(i + 1).left, grid_));
+      } else {
+        push(i, stepUp(toRight, grid_));
       }
     }
   }
