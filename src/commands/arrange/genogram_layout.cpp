@@ -26,8 +26,12 @@ double stepUp(double v, double grid) { return std::ceil(v / grid - 1e-9) * grid;
 
 class Layouter {
  public:
-  Layouter(const LayoutInput& in, bool groupSiblings)
-      : in_(in), groupSiblings_(groupSiblings), n_(in.persons), grid_(in.grid > 0 ? in.grid : 150) {
+  Layouter(const LayoutInput& in, bool groupSiblings, bool moveChildless)
+      : in_(in),
+        groupSiblings_(groupSiblings),
+        moveChildless_(moveChildless),
+        n_(in.persons),
+        grid_(in.grid > 0 ? in.grid : 150) {
     step_ = stepUp(kLayoutPersonStep, grid_);
     familyGap_ = stepUp(kLayoutFamilyGap, grid_);
     lineRoom_ = stepUp(step_ / 2 + 300, grid_);
@@ -49,6 +53,7 @@ class Layouter {
     r.y.assign(std::size_t(n_), kLayoutRowStep);
     if (n_ == 0) return r;
     makeBlocks();
+    moved_.assign(std::size_t(n_), 0);
     assignRows();
     linkAcrossRows();
     initialOrder();
@@ -106,6 +111,13 @@ class Layouter {
       settle();
     }
     clashes_ = best;
+    // Symbols that a long child line still runs through count as clashes.
+    for (int d = n_; d < int(x_.size()); ++d) {
+      const double x = x_[std::size_t(lineEnd(d))];
+      for (int bi : rows_[std::size_t(row_[std::size_t(blockOf_[std::size_t(d)])])])
+        for (int q : blocks_[std::size_t(bi)].members)
+          if (!standIn(q) && std::abs(x_[std::size_t(q)] - x) < 375) ++clashes_;
+    }
     // A partner that stands so low that its couple's child line would run
     // through the names above the children moves the rows below down: the
     // line keeps the room a couple of the row has above its children.
@@ -187,6 +199,26 @@ class Layouter {
       const auto [lkLo, lkHi] = span(L, true);
       const auto [rkLo, rkHi] = span(R, true);
       const int bl = blockOf_[std::size_t(L.a)], br = blockOf_[std::size_t(R.a)];
+      if (moveChildless_ && bl == br && L.children.empty() != R.children.empty()) {
+        // A childless partner beside a person whose other couple's children
+        // reach past that person on its side moves to the block's other end,
+        // once: its line then runs below the other couple's.
+        const LayoutFamily &none = L.children.empty() ? L : R, &kids = L.children.empty() ? R : L;
+        const int hub = none.a == kids.a || none.a == kids.b ? none.a : none.b;
+        const int o = none.a == hub ? none.b : none.a;
+        const auto [kLo, kHi] = span(kids, true);
+        const double xh = x_[std::size_t(hub)];
+        const bool right = x_[std::size_t(o)] > xh;
+        if (o != hub && (hub == kids.a || hub == kids.b) && !moved_[std::size_t(o)] && (right ? kHi > xh : kLo < xh)) {
+          Block& b = blocks_[std::size_t(bl)];
+          b.members.erase(b.members.begin() + std::ptrdiff_t(place(b, o)));
+          b.members.insert(right ? b.members.begin() : b.members.end(), o);
+          spaceBlock(b);
+          moved_[std::size_t(o)] = 1;
+          any = true;
+          continue;
+        }
+      }
       if (bl == br && lpHi > rpLo + 1e-6) {
         // A person's couple with a partner further out, whose line runs
         // below the nearer couple's: that partner moves out until the
@@ -941,14 +973,16 @@ class Layouter {
 
   const LayoutInput& in_;
   bool groupSiblings_ = false;
+  bool moveChildless_ = false;
   bool straight_ = false;  // stand-ins follow the child at their line's end
-  std::size_t clashes_ = 0;  // bars left running together
+  std::size_t clashes_ = 0;  // bars left running together, symbols in a long line's way
   std::vector<LayoutFamily> fams_;  // the input's and the links of stand-ins
   int n_;
   double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap, lineRoom_ = 0;
   std::vector<std::vector<int>> spouseFams_, childFams_;
   std::vector<int> blockOf_;
   std::vector<int> famLeft_, famRight_;
+  std::vector<char> moved_;  // partners moved to the other end of their block
   std::vector<Block> blocks_;
   std::vector<int> row_;  // per block
   std::vector<std::vector<int>> rows_;
@@ -959,15 +993,21 @@ class Layouter {
 
 // A married child's couple stands between the two families it comes from
 // or at the end of the larger sibling group: the first keeps the parents'
-// bars short, the second the sibling groups whole. The one that leaves
-// fewer bars running together wins.
+// bars short, the second the sibling groups whole. A childless partner may
+// move to the other end of its block where another couple's children reach
+// past. Of these ways the first that leaves fewest bars running together
+// wins.
 LayoutResult layoutGenogram(const LayoutInput& in) {
-  Layouter between(in, false);
-  LayoutResult r = between.run();
-  if (between.clashes() == 0) return r;
-  Layouter grouped(in, true);
-  LayoutResult other = grouped.run();
-  return grouped.clashes() < between.clashes() ? other : r;
+  LayoutResult best;
+  std::size_t fewest = SIZE_MAX;
+  for (const bool moveChildless : {false, true})
+    for (const bool grouped : {false, true}) {
+      Layouter layouter(in, grouped, moveChildless);
+      LayoutResult r = layouter.run();
+      if (layouter.clashes() < fewest) fewest = layouter.clashes(), best = std::move(r);
+      if (fewest == 0) return best;
+    }
+  return best;
 }
 
 double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
