@@ -995,16 +995,25 @@ class Layouter {
 // or at the end of the larger sibling group: the first keeps the parents'
 // bars short, the second the sibling groups whole. A childless partner may
 // move to the other end of its block where another couple's children reach
-// past. Of these ways the first that leaves fewest bars running together
-// wins.
+// past, unless that makes the drawing more than a tenth wider: the sheets
+// come before a tidier bar. Of these ways the first that leaves fewest bars
+// running together wins.
 LayoutResult layoutGenogram(const LayoutInput& in) {
   LayoutResult best;
   std::size_t fewest = SIZE_MAX;
+  double narrowest = 1e300;
+  auto width = [](const LayoutResult& r) {
+    const auto [lo, hi] = std::minmax_element(r.x.begin(), r.x.end());
+    return r.x.empty() ? 0.0 : *hi - *lo;
+  };
   for (const bool moveChildless : {false, true})
     for (const bool grouped : {false, true}) {
       Layouter layouter(in, grouped, moveChildless);
       LayoutResult r = layouter.run();
-      if (layouter.clashes() < fewest) fewest = layouter.clashes(), best = std::move(r);
+      const double w = width(r);
+      if (!moveChildless) narrowest = std::min(narrowest, w);
+      if (layouter.clashes() < fewest && (!moveChildless || w <= narrowest * 1.1))
+        fewest = layouter.clashes(), best = std::move(r);
       if (fewest == 0) return best;
     }
   return best;
