@@ -47,24 +47,34 @@ QString FolderOfPath(const QString& path) {
 
 int BeziehungSuchen(const Genogram& g, qint32 id1, qint32 id2, PartnershipRecord& out) {
   const auto& t = g.store.partnerships;
-  for (int i = 1; i <= t.count(); ++i) {
+  const int n = t.count();
+  for (int i = 1; i <= n; ++i) {
     const PartnershipRecord& p = t.at(i);
-    out = p;
     const qint32 a = p.Person1.toLong();
     const qint32 b = p.Person2.toLong();
-    if ((a == id1 && b == id2) || (a == id2 && b == id1)) return i;
+    if ((a == id1 && b == id2) || (a == id2 && b == id1)) {
+      out = p;
+      return i;
+    }
   }
+  // As the walk through the table always left it: without a match, the last
+  // record read. Copied once, not at every step (transfers call this per line).
+  if (n > 0) out = t.at(n);
   return 0;
 }
 
 int ElternschaftSuchen(const Genogram& g, qint32 childId, qint32 partnershipId,
                        ParenthoodRecord& out) {
   const auto& t = g.store.parenthoods;
-  for (int i = 1; i <= t.count(); ++i) {
+  const int n = t.count();
+  for (int i = 1; i <= n; ++i) {
     const ParenthoodRecord& e = t.at(i);
-    out = e;
-    if (e.Child.toLong() == childId && e.Partnership.toLong() == partnershipId) return i;
+    if (e.Child.toLong() == childId && e.Partnership.toLong() == partnershipId) {
+      out = e;
+      return i;
+    }
   }
+  if (n > 0) out = t.at(n);
   return 0;
 }
 

@@ -6,28 +6,50 @@
 #include <QMutex>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
+#include <QTextLayout>
+#include <limits>
 #include <cmath>
 #include <memory>
 
+// A drawing holds few distinct texts (names, dates, feature values repeat
+// across persons): each is measured and laid out once per font and device
+// resolution, and drawn from its layout every time after.
 struct PainterSurface::FontEntry {
   QFont font;
   QFontMetricsF metrics;
+  double height;  // line height in device pixels
   QHash<QString, double> widths;
-  QHash<QString, QStaticText> layouts;  // laid-out texts, drawn again on every redraw
+  // Raster painters draw a static text's glyphs straight from its layout.
+  QHash<QString, QStaticText> staticTexts;
+};
+
+// Other painters (PDF, SVG, printers) take a text item by item, as a text
+// layout draws itself; these layouts live as long as the surface.
+struct PainterSurface::TextLayouts {
+  QHash<const FontEntry*, QHash<QString, std::shared_ptr<QTextLayout>>> byFont;
 };
 
 bool isKnownFontFamily(const QString& nameIn) {
+  // Asked once per name: the font database is slow to ask on every label,
+  // and most labels name the font of the one before.
+  thread_local QString lastName;
+  thread_local bool lastKnown = false;
+  if (!lastName.isEmpty() && nameIn == lastName) return lastKnown;
   const QString name = nameIn.trimmed();
   if (name.isEmpty()) return false;
-  // Asked once per name: the font database is slow to ask on every label.
   static QMutex mutex;
   static QHash<QString, bool> known;
   QMutexLocker lock(&mutex);
   auto it = known.constFind(name);
-  if (it != known.constEnd()) return *it;
+  if (it != known.constEnd()) {
+    lastName = name;
+    lastKnown = *it;
+    return *it;
+  }
   // A name the system has, or one that font matching gives a stand-in of its
   // own (a metric-compatible font for "Arial"), unlike a name nobody knows,
   // which ends in the general fallback.
@@ -35,6 +57,8 @@ bool isKnownFontFamily(const QString& nameIn) {
       QFontInfo(QFont(QStringLiteral("Kinscribe-No-Such-Family-7f3a"))).family();
   const bool has = QFontDatabase::hasFamily(name) || QFontInfo(QFont(name)).family() != fallback;
   known.insert(name, has);
+  lastName = name;
+  lastKnown = has;
   return has;
 }
 
@@ -60,9 +84,12 @@ QHash<FontKey, std::shared_ptr<PainterSurface::FontEntry>>& fontCache() {
 
 }  // namespace
 
+PainterSurface::~PainterSurface() = default;
+
 PainterSurface::PainterSurface(QPainter* painter, QPaintDevice* device, bool snap, double pixelScale)
     : p_(painter), devW_(device->width()), devH_(device->height()),
-      dpiScale_(pixelScale > 0 ? pixelScale : device->logicalDpiX() / 96.0), snap_(snap) {
+      dpiScale_(pixelScale > 0 ? pixelScale : device->logicalDpiX() / 96.0), snap_(snap),
+      rasterText_(painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster) {
   p_->setRenderHint(QPainter::Antialiasing, true);
   p_->setRenderHint(QPainter::TextAntialiasing, true);
   p_->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -82,21 +109,36 @@ QPointF PainterSurface::snapPoint(QPointF p, double width) const {
   return QPointF(std::floor(p.x()) + off, std::floor(p.y()) + off);
 }
 
+// A drawing sets the same few pens and fills over and over: the painter is
+// given a new one only when it differs from the one it holds.
 void PainterSurface::applyPen(qint32 color, int width, int style) {
+  const PenKey key{color, width, style};
+  if (key == penKey_ && p_->pen() == pen_) return;
   QPen pen(colorFromBgr(color));
   pen.setWidthF(std::max(1, width) * dpiScale_);
   pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
   if (style == 1) pen.setStyle(Qt::DashLine);
   if (style == 2) pen.setStyle(Qt::DotLine);
-  p_->setPen(pen);
+  pen_ = pen;
+  penKey_ = key;
+  p_->setPen(pen_);
+}
+
+void PainterSurface::applyTextPen(qint32 color) {
+  const PenKey key{color, 0, -1};
+  if (key == penKey_ && p_->pen() == pen_) return;
+  pen_ = QPen(colorFromBgr(color));
+  penKey_ = key;
+  p_->setPen(pen_);
 }
 
 void PainterSurface::applyBrush(bool filled, qint32 color) {
-  if (filled)
-    p_->setBrush(colorFromBgr(color));
-  else
-    p_->setBrush(Qt::NoBrush);
+  const qint64 key = filled ? qint64(color) : -1;
+  if (key == brushKey_ && p_->brush() == brush_) return;
+  brush_ = filled ? QBrush(colorFromBgr(color)) : QBrush(Qt::NoBrush);
+  brushKey_ = key;
+  p_->setBrush(brush_);
 }
 
 void PainterSurface::Cls() { p_->fillRect(QRectF(0, 0, devW_, devH_), colorFromBgr(kWhite)); }
@@ -131,7 +173,7 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, std::optio
   }
   if (FillStyle == 0) p_->fillRect(r, colorFromBgr(FillColor));
   applyPen(c, w, DrawStyle);
-  p_->setBrush(Qt::NoBrush);
+  applyBrush(false, 0);
   if (snap_) r = QRectF(snapPoint(r.topLeft(), w), snapPoint(r.bottomRight(), w));
   p_->drawRect(r);
 }
@@ -162,7 +204,8 @@ const PainterSurface::FontEntry& PainterSurface::font() {
     f.setUnderline(FontUnderline);
     f.setStrikeOut(FontStrikethru);
     f.setStyleStrategy(QFont::PreferAntialias);
-    auto entry = std::make_shared<FontEntry>(FontEntry{f, QFontMetricsF(f, p_->device()), {}});
+    const QFontMetricsF metrics(f, p_->device());
+    auto entry = std::make_shared<FontEntry>(FontEntry{f, metrics, metrics.height(), {}, {}});
     it = cache.insert(key, entry);
   }
   font_ = it.value().get();
@@ -172,50 +215,88 @@ const PainterSurface::FontEntry& PainterSurface::font() {
   return *font_;
 }
 
+namespace {
+
+// Laid out as a static text lays itself out: one unwrapped line per line
+// break, leading included.
+std::shared_ptr<QTextLayout> laidOut(const QString& text, const QFont& font) {
+  auto layout = std::make_shared<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  double height = 0;
+  for (;;) {
+    QTextLine line = layout->createLine();
+    if (!line.isValid()) break;
+    line.setLeadingIncluded(true);
+    line.setLineWidth(std::numeric_limits<int>::max() / 256);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    if (line.leading() < 0) height += std::ceil(line.leading());
+  }
+  layout->endLayout();
+  return layout;
+}
+
+// Entries beyond this many per font are dropped all at once.
+constexpr qsizetype kTextCacheLimit = 20000;
+
+}  // namespace
+
 void PainterSurface::Print(const QString& text) {
   const FontEntry& f = font();
-  const double h = f.metrics.height();
+  const double h = f.height;
   const QPointF at = map(CurrentX, CurrentY);
   if (!text.isEmpty()) {
     if (!FontTransparent)
-      p_->fillRect(QRectF(at, QSizeF(f.metrics.horizontalAdvance(text), h)), colorFromBgr(BackColor));
+      p_->fillRect(QRectF(at, QSizeF(deviceWidth(text), h)), colorFromBgr(BackColor));
     if (painterFont_ != &f) {
       p_->setFont(f.font);
       painterFont_ = &f;
     }
-    p_->setPen(colorFromBgr(ForeColor));
-    auto& layouts = const_cast<FontEntry&>(f).layouts;
-    auto it = layouts.find(text);
-    if (it == layouts.end()) {
-      if (layouts.size() >= 20000) layouts.clear();
-      QStaticText st(text);
-      st.setTextFormat(Qt::PlainText);
-      st.prepare(QTransform(), f.font);
-      it = layouts.insert(text, st);
+    applyTextPen(ForeColor);
+    auto& entry = const_cast<FontEntry&>(f);
+    // Laid out on the painter's font, which carries the device's resolution:
+    // a layout made for another resolution would be made again on every draw.
+    if (rasterText_) {
+      auto it = entry.staticTexts.find(text);
+      if (it == entry.staticTexts.end()) {
+        if (entry.staticTexts.size() >= kTextCacheLimit) entry.staticTexts.clear();
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), p_->font());
+        it = entry.staticTexts.insert(text, st);
+      }
+      p_->drawStaticText(at, it.value());
+    } else {
+      if (!layouts_) layouts_ = std::make_unique<TextLayouts>();
+      auto& layouts = layouts_->byFont[&f];
+      auto it = layouts.find(text);
+      if (it == layouts.end()) {
+        if (layouts.size() >= kTextCacheLimit) layouts.clear();
+        it = layouts.insert(text, laidOut(text, p_->font()));
+      }
+      it.value()->draw(p_, at);
     }
-    p_->drawStaticText(at, it.value());
   }
   CurrentX = ScaleLeft;
   CurrentY += h * ScaleHeight / devH_;
 }
 
-double PainterSurface::TextWidth(const QString& text) {
+double PainterSurface::deviceWidth(const QString& text) {
   auto& f = const_cast<FontEntry&>(font());
   auto it = f.widths.constFind(text);
-  double w;
-  if (it != f.widths.constEnd()) {
-    w = it.value();
-  } else {
-    w = f.metrics.horizontalAdvance(text);
-    if (f.widths.size() < 20000) f.widths.insert(text, w);
-  }
-  return w * ScaleWidth / devW_;
+  if (it != f.widths.constEnd()) return it.value();
+  const double w = f.metrics.horizontalAdvance(text);
+  if (f.widths.size() < kTextCacheLimit) f.widths.insert(text, w);
+  return w;
 }
+
+double PainterSurface::TextWidth(const QString& text) { return deviceWidth(text) * ScaleWidth / devW_; }
 
 double PainterSurface::TextHeight(const QString& text) {
   const FontEntry& f = font();
   const int lines = std::max(1, int(text.count('\n')) + 1);
-  return lines * f.metrics.height() * ScaleHeight / devH_;
+  return lines * f.height * ScaleHeight / devH_;
 }
 
 void PainterSurface::PaintPicture(const QImage& picture, double x, double y, double w, double h) {

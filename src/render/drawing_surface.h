@@ -3,12 +3,15 @@
 // document units (ScaleLeft/Top/Width/Height), the current pen, fill and font,
 // and a text cursor. Line, box, circle and text calls take document units;
 // Polygon, Polyline, Ellipse and Pie take device pixels of the target.
+#include <QBrush>
 #include <QColor>
+#include <QPen>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 class QPainter;
@@ -88,6 +91,7 @@ class PainterSurface : public DrawingSurface {
   // `pixelScale` is device pixels per pixel of the device shapes; by default
   // the device's resolution over 96 dpi.
   PainterSurface(QPainter* painter, QPaintDevice* device, bool snap = false, double pixelScale = 0);
+  ~PainterSurface() override;
 
   void Cls() override;
   void Line(double x1, double y1, double x2, double y2, std::optional<qint32> color,
@@ -110,18 +114,32 @@ class PainterSurface : public DrawingSurface {
   double pixelOffsetY() const { return -ScaleTop * pixelsPerUnitY(); }
 
   struct FontEntry;
+  struct TextLayouts;
 
  private:
   const FontEntry& font();
   QPointF map(double x, double y) const;
   void applyPen(qint32 color, int width, int style);
+  void applyTextPen(qint32 color);
   void applyBrush(bool filled, qint32 color);
   QPointF snapPoint(QPointF p, double width) const;
+  double deviceWidth(const QString& text);
 
   QPainter* p_;
   double devW_, devH_;
   double dpiScale_;  // device pixels per window pixel
   bool snap_;
+  bool rasterText_;
+  struct PenKey {
+    qint32 color = -1;
+    int width = -1, style = -1;
+    bool operator==(const PenKey&) const = default;
+  };
+  PenKey penKey_;
+  QPen pen_;
+  qint64 brushKey_ = -2;
+  QBrush brush_;
+  std::unique_ptr<TextLayouts> layouts_;
   const FontEntry* font_ = nullptr;
   const FontEntry* painterFont_ = nullptr;  // the font last given to the painter
   QString fontKeyName_;

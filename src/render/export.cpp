@@ -157,7 +157,9 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error,
     img.setDotsPerMeterY(dpm);
     render(&img, true);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    // Quality 85 is zlib level 1: the drawing's large plain areas pack almost
+    // as small as at the default level, in a fraction of the time.
+    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG", 85) || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
     return true;
   }
   if (ext == QLatin1String("pdf")) {

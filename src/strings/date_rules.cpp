@@ -54,9 +54,45 @@ std::optional<QDate> monthYearDate(const QString& text, const QRegularExpression
 
 }  // namespace
 
+namespace {
+
+// The forms nearly every date is written in ("12.3.1950", "1950-03-12", a
+// bare year), read without the expressions. Empty when the text needs them.
+std::optional<std::optional<QDate>> quickDate(const QString& text) {
+  int groups[3] = {0, 0, 0}, digits[3] = {0, 0, 0};
+  int n = 0;
+  QChar separator;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') {
+      if (++digits[n] > 4) return std::nullopt;
+      groups[n] = groups[n] * 10 + (u - '0');
+    } else if ((u == '.' || u == '-') && n < 2 && digits[n] > 0 &&
+               (separator.isNull() || separator == c)) {
+      separator = c;
+      ++n;
+    } else {
+      return std::nullopt;
+    }
+  }
+  // Digits alone match none of the forms.
+  if (n == 0) return std::optional<QDate>();
+  if (n != 2 || digits[2] == 0) return std::nullopt;
+  if (separator == QLatin1Char('-')) {
+    if (digits[0] != 4 || digits[1] > 2 || digits[2] > 2) return std::nullopt;
+    return makeDate(groups[0], groups[1], groups[2]);
+  }
+  if (digits[0] > 2 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4)) return std::nullopt;
+  const int year = digits[2] == 2 ? (groups[2] < 30 ? 2000 + groups[2] : 1900 + groups[2]) : groups[2];
+  return makeDate(year, groups[1], groups[0]);
+}
+
+}  // namespace
+
 std::optional<QDate> parseDateText(const QString& textIn, Language lang) {
   const QString text = textIn.trimmed();
   if (text.isEmpty()) return std::nullopt;
+  if (const auto quick = quickDate(text)) return *quick;
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
   static const QRegularExpression dotted(
       QStringLiteral("^(\\d{1,2})\\.\\s*(\\d{1,2})\\.\\s*(\\d{2}|\\d{4})$"));

@@ -24,6 +24,10 @@ class DateRulesTest : public QObject {
     QTest::newRow("de words") << "um 1990" << de << QDate();
     QTest::newRow("de empty") << "" << de << QDate();
     QTest::newRow("de month 13") << "12.13.1950" << de << QDate();
+    QTest::newRow("iso one-digit month") << "1950-3-12" << de << QDate(1950, 3, 12);
+    QTest::newRow("dashes day first") << "12-03-1950" << de << QDate(1950, 3, 12);
+    QTest::newRow("three-digit year") << "12.03.195" << de << QDate();
+    QTest::newRow("mixed separators") << "12.3-1950" << de << QDate();
     QTest::newRow("en slash day first") << "03/12/1920" << en << QDate(1920, 12, 3);
     QTest::newRow("en short year") << "3/12/40" << en << QDate(1940, 12, 3);
     QTest::newRow("en month name") << "March 12, 1950" << en << QDate(1950, 3, 12);
