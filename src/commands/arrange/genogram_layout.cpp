@@ -46,6 +46,8 @@ class Layouter {
   }
 
   std::size_t clashes() const { return clashes_; }
+  // Whether some childless partner stood where moving it might help.
+  bool childlessMovable() const { return childlessMovable_; }
 
   LayoutResult run() {
     LayoutResult r;
@@ -199,7 +201,7 @@ class Layouter {
       const auto [lkLo, lkHi] = span(L, true);
       const auto [rkLo, rkHi] = span(R, true);
       const int bl = blockOf_[std::size_t(L.a)], br = blockOf_[std::size_t(R.a)];
-      if (moveChildless_ && bl == br && L.children.empty() != R.children.empty()) {
+      if (bl == br && L.children.empty() != R.children.empty()) {
         // A childless partner beside a person whose other couple's children
         // reach past that person on its side moves to the block's other end,
         // once: its line then runs below the other couple's.
@@ -209,7 +211,10 @@ class Layouter {
         const auto [kLo, kHi] = span(kids, true);
         const double xh = x_[std::size_t(hub)];
         const bool right = x_[std::size_t(o)] > xh;
-        if (o != hub && (hub == kids.a || hub == kids.b) && !moved_[std::size_t(o)] && (right ? kHi > xh : kLo < xh)) {
+        const bool movable =
+            o != hub && (hub == kids.a || hub == kids.b) && !moved_[std::size_t(o)] && (right ? kHi > xh : kLo < xh);
+        childlessMovable_ = childlessMovable_ || movable;
+        if (moveChildless_ && movable) {
           Block& b = blocks_[std::size_t(bl)];
           b.members.erase(b.members.begin() + std::ptrdiff_t(place(b, o)));
           b.members.insert(right ? b.members.begin() : b.members.end(), o);
@@ -973,7 +978,7 @@ class Layouter {
 
   const LayoutInput& in_;
   bool groupSiblings_ = false;
-  bool moveChildless_ = false;
+  bool moveChildless_ = false, childlessMovable_ = false;
   bool straight_ = false;  // stand-ins follow the child at their line's end
   std::size_t clashes_ = 0;  // bars left running together, symbols in a long line's way
   std::vector<LayoutFamily> fams_;  // the input's and the links of stand-ins
@@ -1006,10 +1011,13 @@ LayoutResult layoutGenogram(const LayoutInput& in) {
     const auto [lo, hi] = std::minmax_element(r.x.begin(), r.x.end());
     return r.x.empty() ? 0.0 : *hi - *lo;
   };
+  bool movable = false;
   for (const bool moveChildless : {false, true})
     for (const bool grouped : {false, true}) {
+      if (moveChildless && !movable) return best;
       Layouter layouter(in, grouped, moveChildless);
       LayoutResult r = layouter.run();
+      movable = movable || layouter.childlessMovable();
       const double w = width(r);
       if (!moveChildless) narrowest = std::min(narrowest, w);
       if (layouter.clashes() < fewest && (!moveChildless || w <= narrowest * 1.1))
