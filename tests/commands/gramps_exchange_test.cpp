@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -85,6 +86,20 @@ GrampsTree readGrampsXml(const QByteArray& xml) {
     }
   }
   return t;
+}
+
+const QString kExampleTree = QStringLiteral("/usr/share/doc/gramps/example/gramps/example.gramps");
+
+// Gramps' example tree, written as GEDCOM by Gramps once per run.
+bool readExampleTree(GedcomData* d, QString* why) {
+  const QString ged = tempFolder() + "/example.ged";
+  if (!QFile::exists(ged) && !runGramps({"-i", kExampleTree, "-e", ged}, why)) return false;
+  QFile f(ged);
+  if (!f.open(QIODevice::ReadOnly)) return *why = f.errorString(), false;
+  *d = readGedcom(f.readAll());
+  if (d->persons.size() > 2000) return true;
+  *why = QStringLiteral("the example tree has only %1 persons").arg(d->persons.size());
+  return false;
 }
 
 }  // namespace
@@ -214,15 +229,10 @@ class GrampsExchangeTest : public QObject {
   // Gramps once per run: the genogram around every person with both parents
   // and children in both layouts, and the whole file, measured.
   void exampleTreeReadsRight() {
-    const QString example = "/usr/share/doc/gramps/example/gramps/example.gramps";
-    if (!QFile::exists(example)) QSKIP("Gramps' example tree is not installed");
-    const QString ged = tempFolder() + "/example.ged";
+    if (!QFile::exists(kExampleTree)) QSKIP("Gramps' example tree is not installed");
+    GedcomData d;
     QString why;
-    if (!QFile::exists(ged)) QVERIFY2(runGramps({"-i", example, "-e", ged}, &why), qPrintable(why));
-    QFile f(ged);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const GedcomData d = readGedcom(f.readAll());
-    QVERIFY(d.persons.size() > 2000);
+    QVERIFY2(readExampleTree(&d, &why), qPrintable(why));
     int centred = 0;
     QStringList failed;
     for (int i = 0; i < d.persons.size(); ++i) {
@@ -269,6 +279,47 @@ class GrampsExchangeTest : public QObject {
              qPrintable(faults.details.mid(0, 20).join(QLatin1Char('\n'))));
     // Too large for six sheets even with the smallest symbols: said once.
     QCOMPARE(r.fits, faults.offSheets == 0);
+  }
+
+  // The example tree with all generations up and down around every seventh
+  // person (each size of 150 to 870 persons once), in both layouts: up to
+  // 600 persons on the sheets, and bars running together or lines through
+  // symbols in no more of them than now.
+  void exampleTreeLargeScopes() {
+    if (!QFile::exists(kExampleTree)) QSKIP("Gramps' example tree is not installed");
+    GedcomData d;
+    QString why;
+    QVERIFY2(readExampleTree(&d, &why), qPrintable(why));
+    int measured = 0, merged = 0, lines = 0;
+    QStringList failed;
+    for (bool below : {true, false}) {
+      QSet<int> sizes;
+      for (int i = 0; i < d.persons.size(); i += 7) {
+        GedcomScope scope;
+        scope.index = i;
+        scope.up = scope.down = -1;
+        Genogram g;
+        g.layout.PartnerLineBelow = below ? kTrue : kFalse;
+        const GedcomImportResult r = buildGenogramFromGedcom(g, d, scope);
+        if (g.PersonCount() < 150 || sizes.contains(g.PersonCount())) continue;
+        sizes.insert(g.PersonCount());
+        ++measured;
+        const LayoutFaults faults = checkLayout(g);
+        const QString what = QStringLiteral("%1 (%2 persons): ").arg(d.persons[i].xref).arg(g.PersonCount()) +
+                             faults.details.mid(0, 5).join(QStringLiteral("; "));
+        QVERIFY2(faults.overlappingSymbols + faults.childrenNotBelow == 0, qPrintable(what));
+        QVERIFY2(r.fits || g.PersonCount() > 600, qPrintable(what));
+        QCOMPARE(r.fits, faults.offSheets == 0);
+        merged += faults.mergedBars, lines += faults.linesThroughSymbols;
+        if (faults.mergedBars + faults.linesThroughSymbols > 0) failed << what;
+      }
+    }
+    QVERIFY(measured >= 80);
+    qInfo("%lld of %d large genograms with a bar or line fault (%d merged bars, %d lines through symbols)",
+          qlonglong(failed.size()), measured, merged, lines);
+    // Mostly the largest (over 500 persons), where crowded rows push
+    // children far from their parents.
+    QVERIFY2(failed.size() * 100 <= measured * 39, qPrintable(failed.join(QLatin1Char('\n'))));
   }
 };
 

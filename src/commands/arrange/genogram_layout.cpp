@@ -26,10 +26,15 @@ double stepUp(double v, double grid) { return std::ceil(v / grid - 1e-9) * grid;
 
 class Layouter {
  public:
-  Layouter(const LayoutInput& in, bool groupSiblings)
-      : in_(in), groupSiblings_(groupSiblings), n_(in.persons), grid_(in.grid > 0 ? in.grid : 150) {
+  Layouter(const LayoutInput& in, bool groupSiblings, bool moveChildless)
+      : in_(in),
+        groupSiblings_(groupSiblings),
+        moveChildless_(moveChildless),
+        n_(in.persons),
+        grid_(in.grid > 0 ? in.grid : 150) {
     step_ = stepUp(kLayoutPersonStep, grid_);
     familyGap_ = stepUp(kLayoutFamilyGap, grid_);
+    lineRoom_ = stepUp(step_ / 2 + 300, grid_);
     spouseFams_.resize(std::size_t(n_));
     childFams_.resize(std::size_t(n_));
     for (int f = 0; f < int(in.families.size()); ++f) {
@@ -41,6 +46,8 @@ class Layouter {
   }
 
   std::size_t clashes() const { return clashes_; }
+  // Whether some childless partner stood where moving it might help.
+  bool childlessMovable() const { return childlessMovable_; }
 
   LayoutResult run() {
     LayoutResult r;
@@ -48,6 +55,7 @@ class Layouter {
     r.y.assign(std::size_t(n_), kLayoutRowStep);
     if (n_ == 0) return r;
     makeBlocks();
+    moved_.assign(std::size_t(n_), 0);
     assignRows();
     linkAcrossRows();
     initialOrder();
@@ -72,6 +80,7 @@ class Layouter {
       orderRow(rows_[k], true);
       placeRow(rows_[k], false);
     }
+    moveStandIns();
     settle();
     r.rows = int(rows_.size());
     // Bars that no height keeps apart get room: the couples move apart (or
@@ -104,6 +113,13 @@ class Layouter {
       settle();
     }
     clashes_ = best;
+    // Symbols that a long child line still runs through count as clashes.
+    for (int d = n_; d < int(x_.size()); ++d) {
+      const double x = x_[std::size_t(lineEnd(d))];
+      for (int bi : rows_[std::size_t(row_[std::size_t(blockOf_[std::size_t(d)])])])
+        for (int q : blocks_[std::size_t(bi)].members)
+          if (!standIn(q) && std::abs(x_[std::size_t(q)] - x) < 375) ++clashes_;
+    }
     // A partner that stands so low that its couple's child line would run
     // through the names above the children moves the rows below down: the
     // line keeps the room a couple of the row has above its children.
@@ -149,9 +165,14 @@ class Layouter {
   }
 
   void settle() {
-    for (int it = 0; it < 4; ++it)
+    for (int it = 0; it < 4; ++it) {
+      if (straight_) moveStandIns();
       for (auto& row : rows_) placeRow(row, false);
+    }
+    if (straight_) moveStandIns();
     for (auto& row : rows_) placeRow(row, true);
+    if (straight_)
+      for (auto& row : rows_) clearLongLines(row);
   }
 
   // Room for bars that run together: between the two couples' blocks, or
@@ -180,6 +201,29 @@ class Layouter {
       const auto [lkLo, lkHi] = span(L, true);
       const auto [rkLo, rkHi] = span(R, true);
       const int bl = blockOf_[std::size_t(L.a)], br = blockOf_[std::size_t(R.a)];
+      if (bl == br && L.children.empty() != R.children.empty()) {
+        // A childless partner beside a person whose other couple's children
+        // reach past that person on its side moves to the block's other end,
+        // once: its line then runs below the other couple's.
+        const LayoutFamily &none = L.children.empty() ? L : R, &kids = L.children.empty() ? R : L;
+        const int hub = none.a == kids.a || none.a == kids.b ? none.a : none.b;
+        const int o = none.a == hub ? none.b : none.a;
+        const auto [kLo, kHi] = span(kids, true);
+        const double xh = x_[std::size_t(hub)];
+        const bool right = x_[std::size_t(o)] > xh;
+        const bool movable =
+            o != hub && (hub == kids.a || hub == kids.b) && !moved_[std::size_t(o)] && (right ? kHi > xh : kLo < xh);
+        childlessMovable_ = childlessMovable_ || movable;
+        if (moveChildless_ && movable) {
+          Block& b = blocks_[std::size_t(bl)];
+          b.members.erase(b.members.begin() + std::ptrdiff_t(place(b, o)));
+          b.members.insert(right ? b.members.begin() : b.members.end(), o);
+          spaceBlock(b);
+          moved_[std::size_t(o)] = 1;
+          any = true;
+          continue;
+        }
+      }
       if (bl == br && lpHi > rpLo + 1e-6) {
         // A person's couple with a partner further out, whose line runs
         // below the nearer couple's: that partner moves out until the
@@ -496,6 +540,35 @@ class Layouter {
   }
   bool standIn(int p) const { return p >= n_; }
 
+  // The child at the lower end of a stand-in's long line.
+  int lineEnd(int p) const {
+    while (standIn(p)) p = fams_[std::size_t(spouseFams_[std::size_t(p)].front())].children.front();
+    return p;
+  }
+
+  // A long child line is drawn straight down from the parents' bar to the
+  // child: its stand-ins keep the way free in the child's own column, not
+  // under the parents, where they would open gaps the line never passes.
+  // Each stand-in moves in its row's order to where its child stands.
+  void moveStandIns() {
+    straight_ = true;
+    for (auto& row : rows_) {
+      std::vector<int> kept, moved;
+      for (int b : row) (standIn(blocks_[std::size_t(b)].members.front()) ? moved : kept).push_back(b);
+      if (moved.empty()) continue;
+      auto at = [&](int b) {
+        const Block& blk = blocks_[std::size_t(b)];
+        return standIn(blk.members.front()) ? x_[std::size_t(lineEnd(blk.members.front()))] : blk.left + blk.width() / 2;
+      };
+      for (int b : moved) {
+        const double x = at(b);
+        auto it = std::find_if(kept.begin(), kept.end(), [&](int o) { return at(o) > x; });
+        kept.insert(it, b);
+      }
+      row = std::move(kept);
+    }
+  }
+
   // First order: breadth first through the family from the index person,
   // children in birth order.
   void initialOrder() {
@@ -615,6 +688,62 @@ class Layouter {
     }
   }
 
+  // Each long child line runs straight down to its child through the rows
+  // between: the symbols in its way there move aside, as little as they
+  // must and to the nearer side, so that the line keeps clear of them.
+  void clearLongLines(const std::vector<int>& row) {
+    constexpr double clear = 450;  // half a symbol and a margin
+    std::vector<std::size_t> real;
+    for (std::size_t k = 0; k < row.size(); ++k)
+      if (!standIn(blocks_[std::size_t(row[k])].members.front())) real.push_back(k);
+    auto at = [&](std::size_t i) -> Block& { return blocks_[std::size_t(row[real[i]])]; };
+    auto shift = [&](Block& b, double by) {
+      b.left += by;
+      for (std::size_t m = 0; m < b.members.size(); ++m) x_[std::size_t(b.members[m])] = b.left + b.off[m];
+    };
+    // Moves block i by `by` and those beyond it that come too near.
+    auto push = [&](std::size_t i, double by) {
+      shift(at(i), by);
+      if (by < 0)
+        for (std::size_t j = i; j-- > 0;) {
+          const double over = at(j).left + at(j).width() - (at(j + 1).left - blockGap(at(j), at(j + 1)));
+          if (over <= 0) break;
+          shift(at(j), -stepUp(over, grid_));
+        }
+      else
+        for (std::size_t j = i + 1; j < real.size(); ++j) {
+          const double over = at(j - 1).left + at(j - 1).width() + blockGap(at(j - 1), at(j)) - at(j).left;
+          if (over <= 0) break;
+          shift(at(j), stepUp(over, grid_));
+        }
+    };
+    for (int bi : row) {
+      Block& s = blocks_[std::size_t(bi)];
+      if (!standIn(s.members.front())) continue;
+      const double x = x_[std::size_t(lineEnd(s.members.front()))];
+      shift(s, x - s.left);
+      // The first block that does not stand wholly left of the line's way.
+      std::size_t i = 0;
+      while (i < real.size() && at(i).left + at(i).width() + clear <= x) ++i;
+      if (i == real.size() || at(i).left - clear >= x) continue;
+      const double toLeft = at(i).left + at(i).width() - (x - clear), toRight = x + clear - at(i).left;
+      if (toLeft <= toRight) {
+        push(i, -stepUp(toLeft, grid_));
+        if (i + 1 < real.size() && at(i + 1).left - clear < x) push(i + 1, stepUp(x + clear - at(i + 1).left, grid_));
+      } else {
+        push(i, stepUp(toRight, grid_));
+      }
+    }
+  }
+
+  // Distance between neighbouring blocks in a row: siblings closer than
+  // strangers; a long child line's stand-in needs only room for the line
+  // to pass clear of the symbols and names beside it.
+  double blockGap(const Block& l, const Block& r) const {
+    if (straight_ && (standIn(l.members.front()) || standIn(r.members.front()))) return lineRoom_ + r.room;
+    return (siblings(l, r) ? step_ : step_ + familyGap_) + r.room;
+  }
+
   bool siblings(const Block& l, const Block& r) const {
     for (int m : l.members)
       for (int f : childFams_[std::size_t(m)])
@@ -638,7 +767,7 @@ class Layouter {
       const Block& b = blocks_[std::size_t(row[k])];
       if (k > 0) {
         const Block& prev = blocks_[std::size_t(row[k - 1])];
-        const double gap = (siblings(prev, b) ? step_ : step_ + familyGap_) + b.room;
+        const double gap = blockGap(prev, b);
         offset[k] = offset[k - 1] + prev.width() + gap;
       }
       double sum = 0, w = 0;
@@ -649,6 +778,12 @@ class Layouter {
           // A long child line runs straight: its stand-ins weigh more, and
           // in the end the child stands right below the last one.
           const bool link = f >= int(in_.families.size());
+          if (straight_ && standIn(p)) {
+            const double ws = 4;
+            sum += ws * (x_[std::size_t(lineEnd(p))] - b.off[m]);
+            w += ws;
+            continue;
+          }
           const double wf = link && !standIn(p) && final ? 1000 : standIn(p) || link ? 4 : 1;
           sum += wf * (familyCentre(f) - b.off[m]);
           w += wf;
@@ -695,7 +830,7 @@ class Layouter {
           left = snap(left, grid_);
           if (k > 0) {
             const Block& prev = blocks_[std::size_t(row[k - 1])];
-            const double gap = (siblings(prev, b) ? step_ : step_ + familyGap_) + b.room;
+            const double gap = blockGap(prev, b);
             left = std::max(left, stepUp(prevRight + gap, grid_));
           }
         }
@@ -843,13 +978,16 @@ class Layouter {
 
   const LayoutInput& in_;
   bool groupSiblings_ = false;
-  std::size_t clashes_ = 0;  // bars left running together
+  bool moveChildless_ = false, childlessMovable_ = false;
+  bool straight_ = false;  // stand-ins follow the child at their line's end
+  std::size_t clashes_ = 0;  // bars left running together, symbols in a long line's way
   std::vector<LayoutFamily> fams_;  // the input's and the links of stand-ins
   int n_;
-  double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap;
+  double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap, lineRoom_ = 0;
   std::vector<std::vector<int>> spouseFams_, childFams_;
   std::vector<int> blockOf_;
   std::vector<int> famLeft_, famRight_;
+  std::vector<char> moved_;  // partners moved to the other end of their block
   std::vector<Block> blocks_;
   std::vector<int> row_;  // per block
   std::vector<std::vector<int>> rows_;
@@ -860,15 +998,33 @@ class Layouter {
 
 // A married child's couple stands between the two families it comes from
 // or at the end of the larger sibling group: the first keeps the parents'
-// bars short, the second the sibling groups whole. The one that leaves
-// fewer bars running together wins.
+// bars short, the second the sibling groups whole. A childless partner may
+// move to the other end of its block where another couple's children reach
+// past, unless that makes the drawing more than a tenth wider: the sheets
+// come before a tidier bar. Of these ways the first that leaves fewest bars
+// running together wins.
 LayoutResult layoutGenogram(const LayoutInput& in) {
-  Layouter between(in, false);
-  LayoutResult r = between.run();
-  if (between.clashes() == 0) return r;
-  Layouter grouped(in, true);
-  LayoutResult other = grouped.run();
-  return grouped.clashes() < between.clashes() ? other : r;
+  LayoutResult best;
+  std::size_t fewest = SIZE_MAX;
+  double narrowest = 1e300;
+  auto width = [](const LayoutResult& r) {
+    const auto [lo, hi] = std::minmax_element(r.x.begin(), r.x.end());
+    return r.x.empty() ? 0.0 : *hi - *lo;
+  };
+  bool movable = false;
+  for (const bool moveChildless : {false, true})
+    for (const bool grouped : {false, true}) {
+      if (moveChildless && !movable) return best;
+      Layouter layouter(in, grouped, moveChildless);
+      LayoutResult r = layouter.run();
+      movable = movable || layouter.childlessMovable();
+      const double w = width(r);
+      if (!moveChildless) narrowest = std::min(narrowest, w);
+      if (layouter.clashes() < fewest && (!moveChildless || w <= narrowest * 1.1))
+        fewest = layouter.clashes(), best = std::move(r);
+      if (fewest == 0) return best;
+    }
+  return best;
 }
 
 double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
