@@ -133,6 +133,13 @@ class GenogramLayoutTest : public QObject {
         << threePartners() << "@C1@" << 1 << 1
         << "Adoptiert Kind Kind Kind Kind Kind Kind Peter Pflege Spaet Wanda Wera Wilma";
     QTest::newRow("four partners, whole") << fourPartners() << "@H@" << -1 << -1 << whole;
+    // Links that contradict each other (a spouse link to a family that names
+    // no spouse, a lone husband): once read past the end of the layout's
+    // room table.
+    QTest::newRow("contradicting links, whole")
+        << QByteArray("0 @I1@ INDI\r1 FAMS @F2@\r0 @I9@ INDI\n1 FAMS @F1@\n0 @F1@ FAM\n1 HUSB @I1@\n"
+                      "0 @F2@ FAM\r1 CHIL @I9@")
+        << "@I1@" << -1 << -1 << whole;
   }
 
   void familiesReadRight() {

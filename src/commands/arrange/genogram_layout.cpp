@@ -214,7 +214,9 @@ class Layouter {
         const bool movable =
             o != hub && (hub == kids.a || hub == kids.b) && !moved_[std::size_t(o)] && (right ? kHi > xh : kLo < xh);
         childlessMovable_ = childlessMovable_ || movable;
-        if (moveChildless_ && movable) {
+        // A file can name one person in two families of one row without
+        // both being in this block; such a person is left where it is.
+        if (moveChildless_ && movable && place(blocks_[std::size_t(bl)], o) < blocks_[std::size_t(bl)].members.size()) {
           Block& b = blocks_[std::size_t(bl)];
           b.members.erase(b.members.begin() + std::ptrdiff_t(place(b, o)));
           b.members.insert(right ? b.members.begin() : b.members.end(), o);
@@ -242,6 +244,7 @@ class Layouter {
         std::vector<double>& mr = memberRoom[std::size_t(bl)];
         mr.resize(b.members.size(), 0);
         const std::size_t k = right ? place(b, o) : place(b, i);
+        if (k >= mr.size()) continue;
         mr[k] = std::max(mr[k], stepUp(need, grid_));
         any = true;
         continue;
@@ -261,6 +264,7 @@ class Layouter {
       mr.resize(b.members.size(), 0);
       const std::size_t lRight = std::max(place(b, famLeft_[std::size_t(l.family)]), place(b, famRight_[std::size_t(l.family)]));
       const std::size_t rLeft = std::min(place(b, famLeft_[std::size_t(r.family)]), place(b, famRight_[std::size_t(r.family)]));
+      if (lRight >= mr.size() || rLeft >= mr.size()) continue;
       const double over = l.hi + grid_ - r.lo;
       if (lRight < rLeft) {
         mr[rLeft] = std::max(mr[rLeft], stepUp(over, grid_));
