@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+#include "render/text_measure.h"
+
 // A drawing holds few distinct texts (names, dates, feature values repeat
 // across persons): each is measured and laid out once per font and device
 // resolution, and drawn from its layout every time after.
@@ -187,8 +189,7 @@ void PainterSurface::Circle(double x, double y, double r, std::optional<qint32> 
 
 const PainterSurface::FontEntry& PainterSurface::font() {
   const double size = FontSize > 0.1 ? FontSize : 0.1;
-  const int flags = int(FontBold) | int(FontItalic) << 1 | int(FontUnderline) << 2 |
-                    int(FontStrikethru) << 3;
+  const int flags = fontFlags(FontBold, FontItalic, FontUnderline, FontStrikethru);
   const qint64 size100 = qint64(std::llround(size * 100));
   if (font_ && fontKeyName_ == FontName && fontKeySize_ == size100 && fontKeyFlags_ == flags)
     return *font_;
@@ -197,12 +198,7 @@ const PainterSurface::FontEntry& PainterSurface::font() {
   auto& cache = fontCache();
   auto it = cache.find(key);
   if (it == cache.end()) {
-    QFont f(FontName);
-    f.setPointSizeF(size100 / 100.0);
-    f.setBold(FontBold);
-    f.setItalic(FontItalic);
-    f.setUnderline(FontUnderline);
-    f.setStrikeOut(FontStrikethru);
+    QFont f = keyedFont(FontName, size100, flags);
     f.setStyleStrategy(QFont::PreferAntialias);
     const QFontMetricsF metrics(f, p_->device());
     auto entry = std::make_shared<FontEntry>(FontEntry{f, metrics, metrics.height(), {}, {}});

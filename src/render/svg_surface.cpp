@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "render/text_measure.h"
+
 // A font as the drawing sets it: measured on a 96-dpi device, as an SVG
 // device of that resolution measures it, with its group attributes written
 // once.
@@ -222,7 +224,7 @@ QPointF SvgSurface::map(double x, double y) const {
   return QPointF((x - ScaleLeft) * devW_ / ScaleWidth, (y - ScaleTop) * devH_ / ScaleHeight);
 }
 
-void SvgSurface::fillRect(const QRectF& r, qint32 c) {
+void SvgSurface::rect(const QRectF& r) {
   raw("<rect x=\"");
   num(r.x());
   raw("\" y=\"");
@@ -231,6 +233,10 @@ void SvgSurface::fillRect(const QRectF& r, qint32 c) {
   num(r.width());
   raw("\" height=\"");
   num(r.height());
+}
+
+void SvgSurface::fillRect(const QRectF& r, qint32 c) {
+  rect(r);
   raw("\" fill=\"");
   color(c);
   // Inside a group with a pen the rectangle must not take it.
@@ -273,14 +279,7 @@ void SvgSurface::Line(double x1, double y1, double x2, double y2, std::optional<
   }
   if (FillStyle == 0) fillRect(r, FillColor);
   pen(col, false, 0);
-  raw("<rect x=\"");
-  num(r.x());
-  raw("\" y=\"");
-  num(r.y());
-  raw("\" width=\"");
-  num(r.width());
-  raw("\" height=\"");
-  num(r.height());
+  rect(r);
   raw("\"/>\n");
 }
 
@@ -391,8 +390,7 @@ void SvgSurface::Pie(const QRectF& box, const QPointF& start, const QPointF& end
 
 const SvgSurface::FontEntry& SvgSurface::font() {
   const double size = FontSize > 0.1 ? FontSize : 0.1;
-  const int flags = int(FontBold) | int(FontItalic) << 1 | int(FontUnderline) << 2 |
-                    int(FontStrikethru) << 3;
+  const int flags = fontFlags(FontBold, FontItalic, FontUnderline, FontStrikethru);
   const qint64 size100 = qint64(std::llround(size * 100));
   if (font_ && fontKeySize_ == size100 && fontKeyFlags_ == flags && fontKeyName_ == FontName)
     return *font_;
@@ -400,12 +398,7 @@ const SvgSurface::FontEntry& SvgSurface::font() {
   auto& cache = svgFonts();
   auto it = cache.find(key);
   if (it == cache.end()) {
-    QFont f(FontName);
-    f.setPointSizeF(size100 / 100.0);
-    f.setBold(FontBold);
-    f.setItalic(FontItalic);
-    f.setUnderline(FontUnderline);
-    f.setStrikeOut(FontStrikethru);
+    QFont f = keyedFont(FontName, size100, flags);
     f.setStyleStrategy(QFont::PreferAntialias);
     const QFontMetricsF m(f, &device96());
     auto e = std::make_shared<FontEntry>(FontEntry{m, m.height(), m.ascent(), {}, {}});

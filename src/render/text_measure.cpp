@@ -45,10 +45,20 @@ const QImage& referenceDevice() {
 
 }  // namespace
 
+QFont keyedFont(const QString& name, qint64 size100, int flags) {
+  QFont f(name);
+  f.setPointSizeF(double(size100) / 100.0);
+  f.setBold(flags & 1);
+  f.setItalic(flags & 2);
+  f.setUnderline(flags & 4);
+  f.setStrikeOut(flags & 8);
+  return f;
+}
+
 void TextMeasure::setFont(const QString& name, double size, bool bold, bool italic, bool underline,
                           bool strikeout) {
   const qint64 size100 = qint64(std::llround(std::clamp(size, 0.1, 10000.0) * 100));
-  const int flags = int(bold) | int(italic) << 1 | int(underline) << 2 | int(strikeout) << 3;
+  const int flags = fontFlags(bold, italic, underline, strikeout);
   if (entry_ && size100 == size100_ && flags == flags_ && name == name_) return;
   name_ = name;
   size100_ = size100;
@@ -57,13 +67,7 @@ void TextMeasure::setFont(const QString& name, double size, bool bold, bool ital
   auto& cache = entries();
   auto it = cache.find(key);
   if (it == cache.end()) {
-    QFont f(name);
-    f.setPointSizeF(size100 / 100.0);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    f.setStrikeOut(strikeout);
-    QFontMetricsF m(f, &referenceDevice());
+    QFontMetricsF m(keyedFont(name, size100, flags), &referenceDevice());
     auto e = std::make_shared<Entry>(Entry{m, m.height(), size100 / 100.0 * 96 / 72,
                                            QVector<double>(kTable, -1)});
     it = cache.insert(key, e);

@@ -4,9 +4,18 @@
 // its characters' advances: the metafile places every character at exactly
 // these advances, so what is measured is what a reader draws. Fonts and
 // their advance tables live for the whole run.
+#include <QFont>
 #include <QFontMetricsF>
 #include <QString>
 #include <QVector>
+
+// The font cache keys of the surfaces and the measure: bold 1, italic 2,
+// underline 4, strikethrough 8, and the size in hundredths of a point.
+inline int fontFlags(bool bold, bool italic, bool underline, bool strikeout) {
+  return int(bold) | int(italic) << 1 | int(underline) << 2 | int(strikeout) << 3;
+}
+// The font such a key stands for.
+QFont keyedFont(const QString& name, qint64 size100, int flags);
 
 class TextMeasure {
  public:
