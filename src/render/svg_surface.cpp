@@ -224,8 +224,16 @@ QPointF SvgSurface::map(double x, double y) const {
   return QPointF((x - ScaleLeft) * devW_ / ScaleWidth, (y - ScaleTop) * devH_ / ScaleHeight);
 }
 
-void SvgSurface::rect(const QRectF& r) {
-  raw("<rect x=\"");
+void SvgSurface::point(const QPointF& p) {
+  num(p.x());
+  raw(" ");
+  num(p.y());
+}
+
+void SvgSurface::box(const char* element, const QRectF& r) {
+  raw("<");
+  raw(element);
+  raw(" x=\"");
   num(r.x());
   raw("\" y=\"");
   num(r.y());
@@ -236,7 +244,7 @@ void SvgSurface::rect(const QRectF& r) {
 }
 
 void SvgSurface::fillRect(const QRectF& r, qint32 c) {
-  rect(r);
+  box("rect", r);
   raw("\" fill=\"");
   color(c);
   // Inside a group with a pen the rectangle must not take it.
@@ -262,13 +270,9 @@ void SvgSurface::Line(double x1, double y1, double x2, double y2, std::optional<
     if (a == b) return;
     pen(col, false, 0, true);
     raw("<path d=\"M");
-    num(a.x());
-    raw(" ");
-    num(a.y());
+    point(a);
     raw("L");
-    num(b.x());
-    raw(" ");
-    num(b.y());
+    point(b);
     raw("\"/>\n");
     return;
   }
@@ -279,7 +283,7 @@ void SvgSurface::Line(double x1, double y1, double x2, double y2, std::optional<
   }
   if (FillStyle == 0) fillRect(r, FillColor);
   pen(col, false, 0);
-  rect(r);
+  box("rect", r);
   raw("\"/>\n");
 }
 
@@ -362,13 +366,9 @@ void SvgSurface::Pie(const QRectF& box, const QPointF& start, const QPointF& end
   };
   const QPointF p0 = at(a0);
   raw("<path d=\"M");
-  num(c.x());
-  raw(" ");
-  num(c.y());
+  point(c);
   raw("L");
-  num(p0.x());
-  raw(" ");
-  num(p0.y());
+  point(p0);
   // A whole turn in two halves: one arc cannot end where it starts.
   const int arcs = span >= 360 ? 2 : 1;
   for (int i = 1; i <= arcs; ++i) {
@@ -379,9 +379,7 @@ void SvgSurface::Pie(const QRectF& box, const QPointF& start, const QPointF& end
     num(ry);
     // Counter-clockwise on the screen is SVG's negative sweep.
     raw(span / arcs > 180 ? " 0 1 0 " : " 0 0 0 ");
-    num(p.x());
-    raw(" ");
-    num(p.y());
+    point(p);
   }
   raw("Z\"/>\n");
 }
@@ -479,14 +477,7 @@ void SvgSurface::PaintPicture(const QImage& picture, double x, double y, double 
     it = images_.insert(picture.cacheKey(), png.toBase64());
   }
   const QRectF r = QRectF(map(x, y), map(x + w, y + h)).normalized();
-  raw("<image x=\"");
-  num(r.x());
-  raw("\" y=\"");
-  num(r.y());
-  raw("\" width=\"");
-  num(r.width());
-  raw("\" height=\"");
-  num(r.height());
+  box("image", r);
   raw("\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64,");
   out_.append(it.value());
   raw("\"/>\n");

@@ -57,8 +57,10 @@ class SvgSurface : public DrawingSurface {
   void closeFont();
   void pen(qint32 color, bool filled, qint32 fillColor, bool anyFill = false);
   // A rectangle filled without outline, in whatever group is open.
-  // "<rect" with the rectangle's geometry; the caller closes the element.
-  void rect(const QRectF& r);
+  // "<element" with the rectangle's geometry; the caller closes the element.
+  void box(const char* element, const QRectF& r);
+  // "x y" of a point.
+  void point(const QPointF& p);
   void fillRect(const QRectF& r, qint32 color);
   void ellipse(double cx, double cy, double rx, double ry);
   void points(const QVector<QPointF>& pts);
