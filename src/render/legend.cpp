@@ -149,10 +149,7 @@ void drawLegend(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice
   const double scale = scaleOf(g);
   const SheetGeometry sg = sheetGeometry(v, scale);
   PainterSurface s(&painter, &device, false, 1.0);
-  s.ScaleLeft = sg.L;
-  s.ScaleTop = 0;
-  s.ScaleWidth = sg.Pw;
-  s.ScaleHeight = sg.Ph;
+  showSheetPage(s, sg);
   drawLegendOn(g, v, s, printerRules(v, scale, device.width() / sg.Pw, device.height() / sg.Ph, 0, 0), box);
 }
 

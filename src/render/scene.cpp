@@ -134,15 +134,19 @@ void PrinterZeichnen(Genogram& g, const ViewState& v, DrawingSurface& s, double 
   drawScene(c);
 }
 
+void showSheetPage(DrawingSurface& s, const SheetGeometry& sg) {
+  s.ScaleLeft = sg.L;
+  s.ScaleTop = 0;
+  s.ScaleWidth = sg.Pw;
+  s.ScaleHeight = sg.Ph;
+}
+
 void printSheet(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device, int sheet,
                 bool imprint) {
   const double scale = g.SymbolScale.toDouble() > 0 ? g.SymbolScale.toDouble() : 1.8;
   const SheetGeometry sg = sheetGeometry(v, scale);
   PainterSurface s(&painter, &device, false, 1.0);
-  s.ScaleLeft = sg.L;
-  s.ScaleTop = 0;
-  s.ScaleWidth = sg.Pw;
-  s.ScaleHeight = sg.Ph;
+  showSheetPage(s, sg);
   s.FontTransparent = false;
   const QPointF offset = sheetOffset(v, scale, sheet);
   PrinterZeichnen(g, v, s, device.width() / sg.Pw, device.height() / sg.Ph, offset.x(), offset.y(),

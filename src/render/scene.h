@@ -15,6 +15,10 @@ void draw(Genogram& g, const ViewState& v, DrawingSurface& s);
 void PrinterZeichnen(Genogram& g, const ViewState& v, DrawingSurface& s, double pixelsPerUnitX,
                      double pixelsPerUnitY, double dx, double dy, bool imprint);
 
+// Sets the surface's scale to the page of a sheet: the sheet's width and
+// height from the left edge of the middle column.
+void showSheetPage(DrawingSurface& s, const SheetGeometry& sg);
+
 // Prints sheet n (1..6) on a page: the paint device's area shows the sheet's
 // Pw x Ph document units; shapes and pens are in the device's pixels.
 class QPainter;

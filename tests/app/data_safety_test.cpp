@@ -45,14 +45,6 @@ int dimmedPersons(const Genogram& g) {
 struct Editor : StartedWindow {
   explicit Editor(const QStringList& args = {}) : StartedWindow(false, QStringLiteral("Deutsch"), args) {}
 
-  void focusPerson(int slot) {
-    Editing& e = ed->editing();
-    e.FokusLoeschen();
-    e.sel.FocusKind = QStringLiteral("Person");
-    e.sel.FocusNumber = qint16(slot);
-    e.showPersonMarker(g().store.persons.at(slot));
-    e.enableForPerson(slot, g().store.persons.at(slot));
-  }
   // The index person, then the filter showing it alone.
   void filterToPerson(int slot) {
     focusPerson(slot);

@@ -41,14 +41,6 @@ struct Editor : StartedWindow {
     }
     g().Modified = false;
   }
-  void focusPerson(int slot) {
-    Editing& e = ed->editing();
-    e.FokusLoeschen();
-    e.sel.FocusKind = QStringLiteral("Person");
-    e.sel.FocusNumber = qint16(slot);
-    e.showPersonMarker(g().store.persons.at(slot));
-    e.enableForPerson(slot, g().store.persons.at(slot));
-  }
   void key(int key, Qt::KeyboardModifiers m = {}) {
     QKeyEvent press(QEvent::KeyPress, key, m);
     QApplication::sendEvent(c, &press);

@@ -45,4 +45,13 @@ struct StartedWindow {
   }
   Genogram& g() { return w->genogram(); }
   QAction* a(const char* name) const { return w->action(QString::fromUtf8(name)); }
+  // Focuses the person in `slot` as a click on it does.
+  void focusPerson(int slot) {
+    Editing& e = ed->editing();
+    e.FokusLoeschen();
+    e.sel.FocusKind = QStringLiteral("Person");
+    e.sel.FocusNumber = qint16(slot);
+    e.showPersonMarker(g().store.persons.at(slot));
+    e.enableForPerson(slot, g().store.persons.at(slot));
+  }
 };
