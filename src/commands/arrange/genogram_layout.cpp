@@ -1,9 +1,12 @@
 #include "commands/arrange/genogram_layout.h"
 
+#include "commands/arrange/layout_check.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -49,11 +52,9 @@ class Layouter {
   // Whether some childless partner stood where moving it might help.
   bool childlessMovable() const { return childlessMovable_; }
 
-  LayoutResult run() {
-    LayoutResult r;
-    r.x.assign(std::size_t(n_), 0);
-    r.y.assign(std::size_t(n_), kLayoutRowStep);
-    if (n_ == 0) return r;
+  // Lays the drawing out; clashes() then tells what is left running together.
+  void arrange() {
+    if (n_ == 0) return;
     makeBlocks();
     moved_.assign(std::size_t(n_), 0);
     assignRows();
@@ -82,65 +83,90 @@ class Layouter {
     }
     moveStandIns();
     settle();
-    r.rows = int(rows_.size());
     // Bars that no height keeps apart get room: the couples move apart (or
     // the partners of a person with several partners), and the rows settle
     // again around the wider gaps. A round that leaves more clashes, or as
     // many overlapping as far, is taken back.
-    std::vector<int> lift;
     std::vector<Block> bestBlocks;
     std::vector<double> bestX;
-    std::size_t best = SIZE_MAX;
-    double bestOverlap = 0;
+    Score best;
     for (int round = 0;; ++round) {
-      lift.assign(x_.size(), 0);
       std::vector<std::pair<Bar, Bar>> clashes;
-      for (auto& row : rows_) barLevels(row, lift, clashes);
-      double overlap = 0;
-      for (const auto& [l, r] : clashes) overlap += std::max(0.0, std::min(l.hi, r.hi) - std::max(l.lo, r.lo));
-      if (clashes.size() > best || (clashes.size() == best && overlap >= bestOverlap)) {
+      const Score now = levels(&clashes);
+      if (round > 0 && (now.clashing > best.clashing || (now.clashing == best.clashing && now.overlap >= best.overlap))) {
         blocks_ = std::move(bestBlocks);
         x_ = std::move(bestX);
-        lift.assign(x_.size(), 0);
-        clashes.clear();
-        for (auto& row : rows_) barLevels(row, lift, clashes);
         break;
       }
-      best = clashes.size(), bestOverlap = overlap;
+      best = now;
       if (clashes.empty() || round == 8) break;
       bestBlocks = blocks_, bestX = x_;
       if (!widen(clashes)) break;
       settle();
     }
-    clashes_ = best;
     // Symbols that a long child line still runs through count as clashes.
+    clashes_ = levels().clashing;
     for (int d = n_; d < int(x_.size()); ++d) {
       const double x = x_[std::size_t(lineEnd(d))];
       for (int bi : rows_[std::size_t(row_[std::size_t(blockOf_[std::size_t(d)])])])
         for (int q : blocks_[std::size_t(bi)].members)
           if (!standIn(q) && std::abs(x_[std::size_t(q)] - x) < 375) ++clashes_;
     }
-    // A partner that stands so low that its couple's child line would run
-    // through the names above the children moves the rows below down: the
-    // line keeps the room a couple of the row has above its children.
-    constexpr double halfSymbol = 300, namesAbove = 600;
-    std::vector<double> down(rows_.size(), 0);
-    for (int p = 0; p < n_; ++p) {
-      if (lift[std::size_t(p)] <= 0) continue;
-      bool parent = false;
-      for (int f : spouseFams_[std::size_t(p)]) parent = parent || !in_.families[std::size_t(f)].children.empty();
-      const double below = in_.linesBetween ? 900 : 375;  // where the child lines start, below the symbol centre
-      const double over = grid_ * lift[std::size_t(p)] + below - (kLayoutRowStep - halfSymbol - namesAbove);
-      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
-      if (parent && over > 0 && k + 1 < down.size()) down[k + 1] = std::max(down[k + 1], stepUp(over, grid_));
+  }
+
+  // Bars still running together: each clash that no height resolves tries
+  // a few changes of order in the rows of the two couples and of their
+  // children, each kept only where the drawing then has fewer faults (as
+  // the drawing's check counts them) and grows neither wider nor taller.
+  // `trials` bounds the work.
+  void repair(int trials) {
+    if (n_ == 0) return;
+    const double widest = width();
+    Score now = measure();
+    const double tallest = now.height;
+    for (int pass = 0; pass < 3 && trials > 0 && now.clashes() > 0; ++pass) {
+      std::vector<std::pair<Bar, Bar>> clashes;
+      levels(&clashes);
+      bool improved = false;
+      for (const auto& [l, r] : clashes) {
+        for (const Move& m : moves(l.family, r.family)) {
+          if (trials-- <= 0) break;
+          const std::vector<Block> keptBlocks = blocks_;
+          const std::vector<double> keptX = x_;
+          const std::vector<std::vector<int>> keptRows = rows_;
+          apply(m);
+          settle();
+          const Score trial = measure();
+          if (trial < now && width() <= widest && trial.height <= tallest) {
+            now = trial;
+            improved = true;
+            break;
+          }
+          blocks_ = keptBlocks, x_ = keptX, rows_ = keptRows;
+        }
+      }
+      if (!improved) break;
     }
-    for (std::size_t k = 1; k < down.size(); ++k) down[k] += down[k - 1];
-    for (int p = 0; p < n_; ++p) {
-      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
-      r.x[std::size_t(p)] = x_[std::size_t(p)];
-      r.y[std::size_t(p)] = kLayoutRowStep * double(k + 1) + down[k] + grid_ * lift[std::size_t(p)];
-    }
+  }
+
+  LayoutResult result() {
+    LayoutResult r;
+    r.x.assign(std::size_t(n_), 0);
+    r.y.assign(std::size_t(n_), kLayoutRowStep);
+    if (n_ == 0) return r;
+    r.rows = int(rows_.size());
+    std::vector<int> lift;
+    levels(nullptr, &lift);
+    const std::vector<double> y = heights(lift);
+    for (int p = 0; p < n_; ++p) r.x[std::size_t(p)] = x_[std::size_t(p)], r.y[std::size_t(p)] = y[std::size_t(p)];
     return r;
+  }
+
+  // From the leftmost to the rightmost person.
+  double width() const {
+    if (n_ == 0) return 0;
+    const auto [lo, hi] = std::minmax_element(x_.begin(), x_.begin() + n_);
+    return *hi - *lo;
   }
 
  private:
@@ -158,6 +184,183 @@ class Layouter {
     int family;
     double lo, hi;
   };
+
+  // What a layout leaves to mend, measured as the drawing will be: bars of
+  // two couples running together, lines through a third symbol (symbols on
+  // one another count as many), and how far the bars that no height kept
+  // apart overlap.
+  struct Score {
+    std::size_t bars = 0, lines = 0, clashing = 0;
+    double overlap = 0, height = 0;
+    std::size_t clashes() const { return bars + lines; }
+    bool operator<(const Score& o) const {
+      return clashes() != o.clashes() ? clashes() < o.clashes() : overlap < o.overlap - 1e-6;
+    }
+  };
+
+  // The bar levels of every row: the clashes no height keeps apart.
+  Score levels(std::vector<std::pair<Bar, Bar>>* clashes = nullptr, std::vector<int>* levels = nullptr) {
+    std::vector<int> lift(x_.size(), 0);
+    std::vector<std::pair<Bar, Bar>> found;
+    for (const auto& row : rows_) barLevels(row, lift, found);
+    Score s;
+    s.clashing = found.size();
+    for (const auto& [l, r] : found) s.overlap += std::max(0.0, std::min(l.hi, r.hi) - std::max(l.lo, r.lo));
+    if (clashes) *clashes = std::move(found);
+    if (levels) *levels = std::move(lift);
+    return s;
+  }
+
+  // The bar levels, and the faults of the drawing they give.
+  Score measure() {
+    std::vector<int> lift;
+    Score s = levels(nullptr, &lift);
+    LayoutFaults faults;
+    const std::vector<double> y = heights(lift);
+    countLineFaults(drawn(y), faults, false);
+    s.bars = std::size_t(faults.mergedBars);
+    s.lines = std::size_t(faults.linesThroughSymbols + 100 * faults.overlappingSymbols);
+    if (!y.empty()) s.height = *std::max_element(y.begin(), y.end());
+    return s;
+  }
+
+  // The symbols' heights for the bar levels `lift`: rows a step apart, and
+  // the rows below a partner that stands so low that its couple's child
+  // line would run through the names above the children moved down, so
+  // that the line keeps the room a couple of the row has above its children.
+  std::vector<double> heights(const std::vector<int>& lift) const {
+    constexpr double halfSymbol = 300, namesAbove = 600;
+    std::vector<double> down(rows_.size(), 0);
+    for (int p = 0; p < n_; ++p) {
+      if (lift[std::size_t(p)] <= 0) continue;
+      bool parent = false;
+      for (int f : spouseFams_[std::size_t(p)]) parent = parent || !in_.families[std::size_t(f)].children.empty();
+      const double below = in_.linesBetween ? 900 : 375;  // where the child lines start, below the symbol centre
+      const double over = grid_ * lift[std::size_t(p)] + below - (kLayoutRowStep - halfSymbol - namesAbove);
+      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
+      if (parent && over > 0 && k + 1 < down.size()) down[k + 1] = std::max(down[k + 1], stepUp(over, grid_));
+    }
+    for (std::size_t k = 1; k < down.size(); ++k) down[k] += down[k - 1];
+    std::vector<double> y(static_cast<std::size_t>(n_));
+    for (int p = 0; p < n_; ++p) {
+      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
+      y[std::size_t(p)] = kLayoutRowStep * double(k + 1) + down[k] + grid_ * lift[std::size_t(p)];
+    }
+    return y;
+  }
+
+  // The lines as the transfer draws them: partnership lines with the bar
+  // below the lower partner, child lines up to it.
+  DrawnLines drawn(const std::vector<double>& y) const {
+    constexpr double r = 300;
+    const bool below = !in_.linesBetween;
+    DrawnLines d;
+    for (int p = 0; p < n_; ++p) {
+      const double x = x_[std::size_t(p)], h = y[std::size_t(p)];
+      d.boxes.push_back({p, x - r, h - r, x + r, h + r});
+    }
+    for (std::size_t f = 0; f < in_.families.size(); ++f) {
+      const LayoutFamily& fam = in_.families[f];
+      if (fam.a == fam.b) continue;
+      const double xa = x_[std::size_t(fam.a)], xb = x_[std::size_t(fam.b)];
+      const double ya = y[std::size_t(fam.a)], yb = y[std::size_t(fam.b)];
+      const double ax = (xa + xb) / 2, ay = below ? std::max(ya, yb) + r + grid_ / 2 : std::max(ya, yb) + 900;
+      d.addCouple(int(f), fam.a, xa, ya, r, fam.b, xb, yb, r, ax, ay, below, !fam.children.empty());
+      for (int c : fam.children) {
+        const double xc = x_[std::size_t(c)];
+        d.bars.back().lo = std::min(d.bars.back().lo, xc), d.bars.back().hi = std::max(d.bars.back().hi, xc);
+        d.addChild(c, xc, y[std::size_t(c)], r, ax, ay, xa, xb, below);
+      }
+    }
+    return d;
+  }
+
+  // A block moved to another place in its row (before the block now at
+  // `to`), turned round, or a partner `to` moved to the block's other end.
+  enum class Change { place, turn, partner };
+  struct Move {
+    int row, block, to;
+    Change change = Change::place;
+  };
+
+  // Where the two clashing couples' bars might part: a child of one couple
+  // standing among the other's children moves past them, to either end; the
+  // outermost child of a couple to the other end of its siblings; a
+  // couple's block a place aside, or turned round; a partner without
+  // children at the end of its block to the other end.
+  std::vector<Move> moves(int fl, int fr) const {
+    std::vector<Move> out;
+    auto at = [&](int k, int b) {
+      const auto& row = rows_[std::size_t(k)];
+      return int(std::find(row.begin(), row.end(), b) - row.begin());
+    };
+    for (const auto& [f, g] : {std::pair{fl, fr}, std::pair{fr, fl}}) {
+      if (f == g) break;
+      const LayoutFamily& F = fams_[std::size_t(f)];
+      const int pb = blockOf_[std::size_t(F.a)];
+      // The children's places in their row, by the blocks they stand in.
+      int first = INT_MAX, last = -1, firstBlock = -1, lastBlock = -1, childRow = -1;
+      for (int c : F.children) {
+        const int cb = blockOf_[std::size_t(lineEnd(c))];
+        if (cb == pb) continue;
+        const int k = row_[std::size_t(cb)], i = at(k, cb);
+        if (childRow >= 0 && k != childRow) continue;
+        childRow = k;
+        if (i < first) first = i, firstBlock = cb;
+        if (i > last) last = i, lastBlock = cb;
+        int lo = INT_MAX, hi = -1;
+        for (int d : fams_[std::size_t(g)].children) {
+          const int db = blockOf_[std::size_t(lineEnd(d))];
+          if (db == cb || row_[std::size_t(db)] != k) continue;
+          lo = std::min(lo, at(k, db)), hi = std::max(hi, at(k, db));
+        }
+        if (hi < 0) continue;
+        if (i > lo) out.push_back({k, cb, lo});
+        if (i < hi) out.push_back({k, cb, hi + 1});
+      }
+      if (last > first) {
+        out.push_back({childRow, firstBlock, last + 1});
+        out.push_back({childRow, lastBlock, first});
+      }
+      const int k = row_[std::size_t(pb)], i = at(k, pb);
+      if (i > 0) out.push_back({k, pb, i - 1});
+      if (i + 1 < int(rows_[std::size_t(k)].size())) out.push_back({k, pb, i + 2});
+      const Block& b = blocks_[std::size_t(pb)];
+      if (b.members.size() > 1) out.push_back({k, pb, i, Change::turn});
+      if (b.members.size() > 2)
+        for (int o : {b.members.front(), b.members.back()})
+          if ((o == F.a || o == F.b || o == fams_[std::size_t(g)].a || o == fams_[std::size_t(g)].b) &&
+              spouseFams_[std::size_t(o)].size() == 1 && F.children.empty() != fams_[std::size_t(g)].children.empty())
+            out.push_back({k, pb, o, Change::partner});
+    }
+    return out;
+  }
+
+  void apply(const Move& m) {
+    Block& b = blocks_[std::size_t(m.block)];
+    if (m.change == Change::turn) {
+      turnRound(b);
+      return;
+    }
+    if (m.change == Change::partner) {
+      const bool wasFirst = b.members.front() == m.to;
+      b.members.erase(std::find(b.members.begin(), b.members.end(), m.to));
+      b.members.insert(wasFirst ? b.members.end() : b.members.begin(), m.to);
+      spaceBlock(b);
+      return;
+    }
+    auto& row = rows_[std::size_t(m.row)];
+    const auto i = std::find(row.begin(), row.end(), m.block) - row.begin();
+    row.erase(row.begin() + i);
+    row.insert(row.begin() + (m.to > i ? m.to - 1 : m.to), m.block);
+  }
+
+  static void turnRound(Block& b) {
+    const double width = b.width();
+    std::reverse(b.members.begin(), b.members.end());
+    for (double& o : b.off) o = width - o;
+    std::reverse(b.off.begin(), b.off.end());
+  }
 
   // Where a person stands in its block, from the left.
   static std::size_t place(const Block& b, int p) {
@@ -684,11 +887,7 @@ class Layouter {
           turned += std::abs(b.left + width - b.off[k] - c);
         }
       }
-      if (turned + 1e-6 < straight) {
-        std::reverse(b.members.begin(), b.members.end());
-        for (double& o : b.off) o = width - o;
-        std::reverse(b.off.begin(), b.off.end());
-      }
+      if (turned + 1e-6 < straight) turnRound(b);
     }
   }
 
@@ -847,9 +1046,9 @@ class Layouter {
   }
 
   // Child bars of couples in one row that would run together get different
-  // heights: a couple of its own moves up by grid steps; a couple of a
-  // person with several partners lowers the other partner, which lowers
-  // that bar alone (the bar hangs below the lower partner).
+  // heights: a couple moves up by grid steps, or lowers a partner, which
+  // lowers that bar alone (the bar hangs below the lower partner). A person
+  // with several partners moves or stays with a partner that has no other.
   void barLevels(const std::vector<int>& row, std::vector<int>& lift, std::vector<std::pair<Bar, Bar>>& clashes) {
     std::vector<Bar> bars;
     for (int bi : row)
@@ -933,7 +1132,6 @@ class Layouter {
     auto single = [&](int p) { return spouseFams_[std::size_t(p)].size() == 1; };
     for (const Bar& bar : bars) {
       const LayoutFamily& fam = in_.families[std::size_t(bar.family)];
-      const bool lone = single(fam.a) && single(fam.b);
       const int lowerable = single(fam.b) ? fam.b : single(fam.a) ? fam.a : -1;
       int chosen = 0;
       bool found = false;
@@ -942,8 +1140,7 @@ class Layouter {
       if (const int least = slopeBelowPartners(fam, lowerable, lift); least > 0)
         levels = {least, least + 1, least + 2, least + 3};
       for (int level : levels) {
-        if (level < 0 && !lone) continue;
-        if (level > 0 && lowerable < 0) continue;
+        if (level != 0 && lowerable < 0) continue;
         bool clash = false;
         for (const Placed& o : placed) {
           if (o.level != level || o.hi + grid_ <= bar.lo || bar.hi + grid_ <= o.lo) continue;
@@ -974,7 +1171,10 @@ class Layouter {
         }
       }
       if (!found) clashes.emplace_back(first ? *first : bar, bar);
-      if (chosen < 0) lift[std::size_t(fam.a)] = lift[std::size_t(fam.b)] = chosen;
+      // A person raised for one couple stays raised for the others; their
+      // bars hang below the other partners.
+      if (chosen < 0)
+        for (int p : {fam.a, fam.b}) lift[std::size_t(p)] = std::min(lift[std::size_t(p)], chosen);
       if (chosen > 0) lift[std::size_t(lowerable)] = chosen;
       placed.push_back({bar.lo, bar.hi, chosen, fam.a, fam.b, bar});
     }
@@ -998,37 +1198,41 @@ class Layouter {
   std::vector<double> x_;
 };
 
+constexpr int kRepairWork = 60000;
+
 }  // namespace
 
 // A married child's couple stands between the two families it comes from
 // or at the end of the larger sibling group: the first keeps the parents'
 // bars short, the second the sibling groups whole. A childless partner may
 // move to the other end of its block where another couple's children reach
-// past, unless that makes the drawing more than a tenth wider: the sheets
-// come before a tidier bar. Of these ways the first that leaves fewest bars
-// running together wins.
+// past. Of these ways the first that leaves fewest bars running together
+// wins, unless it is more than a tenth wider than the narrowest of the first
+// two: the sheets come before a tidier bar. The winner then mends what it
+// can of the rest.
 LayoutResult layoutGenogram(const LayoutInput& in) {
-  LayoutResult best;
+  std::unique_ptr<Layouter> best;
   std::size_t fewest = SIZE_MAX;
   double narrowest = 1e300;
-  auto width = [](const LayoutResult& r) {
-    const auto [lo, hi] = std::minmax_element(r.x.begin(), r.x.end());
-    return r.x.empty() ? 0.0 : *hi - *lo;
-  };
   bool movable = false;
-  for (const bool moveChildless : {false, true})
+  for (const bool moveChildless : {false, true}) {
+    if (moveChildless && !movable) break;
     for (const bool grouped : {false, true}) {
-      if (moveChildless && !movable) return best;
-      Layouter layouter(in, grouped, moveChildless);
-      LayoutResult r = layouter.run();
-      movable = movable || layouter.childlessMovable();
-      const double w = width(r);
+      auto layouter = std::make_unique<Layouter>(in, grouped, moveChildless);
+      layouter->arrange();
+      movable = movable || layouter->childlessMovable();
+      const double w = layouter->width();
       if (!moveChildless) narrowest = std::min(narrowest, w);
-      if (layouter.clashes() < fewest && (!moveChildless || w <= narrowest * 1.1))
-        fewest = layouter.clashes(), best = std::move(r);
-      if (fewest == 0) return best;
+      if (!best || (layouter->clashes() < fewest && w <= narrowest * 1.1))
+        fewest = layouter->clashes(), best = std::move(layouter);
+      if (fewest == 0) break;
     }
-  return best;
+    if (fewest == 0) break;
+  }
+  // The mending costs about the same per person for each trial: large
+  // drawings get fewer trials.
+  best->repair(kRepairWork / std::max(1, in.persons));
+  return best->result();
 }
 
 double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
