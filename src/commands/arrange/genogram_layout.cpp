@@ -199,10 +199,36 @@ class Layouter {
   };
 
   // The bar levels of every row: the clashes no height keeps apart.
+  // A row's levels depend only on where its persons and their children
+  // stand: a row that a trial left as it was keeps them.
   Score levels(std::vector<std::pair<Bar, Bar>>* clashes = nullptr, std::vector<int>* levels = nullptr) {
     std::vector<int> lift(x_.size(), 0);
     std::vector<std::pair<Bar, Bar>> found;
-    for (const auto& row : rows_) barLevels(row, lift, found);
+    rowLevels_.resize(rows_.size());
+    std::vector<double> key;
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+      RowLevels& known = rowLevels_[k];
+      key.clear();
+      for (int bi : rows_[k])
+        for (int p : blocks_[std::size_t(bi)].members) {
+          key.push_back(p), key.push_back(x_[std::size_t(p)]);
+          for (int f : spouseFams_[std::size_t(p)])
+            if (f < int(in_.families.size()))
+              for (int c : in_.families[std::size_t(f)].children) key.push_back(x_[std::size_t(c)]);
+        }
+      if (key != known.key) {
+        known.key = key;
+        known.clashes.clear();
+        barLevels(rows_[k], lift, known.clashes);
+        known.lifts.clear();
+        for (int bi : rows_[k])
+          for (int p : blocks_[std::size_t(bi)].members)
+            if (lift[std::size_t(p)] != 0) known.lifts.emplace_back(p, lift[std::size_t(p)]);
+      } else {
+        for (const auto& [p, l] : known.lifts) lift[std::size_t(p)] = l;
+      }
+      found.insert(found.end(), known.clashes.begin(), known.clashes.end());
+    }
     Score s;
     s.clashing = found.size();
     for (const auto& [l, r] : found) s.overlap += std::max(0.0, std::min(l.hi, r.hi) - std::max(l.lo, r.lo));
@@ -1196,6 +1222,12 @@ class Layouter {
   std::vector<int> row_;  // per block
   std::vector<std::vector<int>> rows_;
   std::vector<double> x_;
+  struct RowLevels {
+    std::vector<double> key;
+    std::vector<std::pair<int, int>> lifts;
+    std::vector<std::pair<Bar, Bar>> clashes;
+  };
+  std::vector<RowLevels> rowLevels_;  // the last levels of each row
 };
 
 constexpr int kRepairWork = 60000;

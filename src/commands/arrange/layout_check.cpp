@@ -94,20 +94,31 @@ void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details) {
       if (details) out.details << QStringLiteral("bars of partnerships %1 and %2 run together").arg(l.id).arg(r.id);
     }
 
-  // Lines through the symbol of a third person.
-  std::vector<Box> byY = d.boxes;
-  std::sort(byY.begin(), byY.end(), [](const Box& l, const Box& r) { return l.y0 < r.y0; });
-  double tallest = 0;
-  for (const Box& b : byY) tallest = std::max(tallest, b.y1 - b.y0);
+  // Lines through the symbol of a third person: the symbols in bands of
+  // the tallest one's height, left to right in each band, so that a line
+  // looks only at the symbols near it.
+  double tallest = 1, widest = 0;
+  for (const Box& b : d.boxes) tallest = std::max(tallest, b.y1 - b.y0), widest = std::max(widest, b.x1 - b.x0);
+  auto band = [&](double y) { return static_cast<long long>(std::floor(y / tallest)); };
+  std::vector<std::pair<long long, Box>> bands;
+  bands.reserve(d.boxes.size());
+  for (const Box& b : d.boxes) bands.emplace_back(band(b.y0), b);
+  auto before = [](const std::pair<long long, Box>& l, const std::pair<long long, Box>& r) {
+    return l.first != r.first ? l.first < r.first : l.second.x0 < r.second.x0;
+  };
+  std::sort(bands.begin(), bands.end(), before);
   for (const Segment& s : d.segments) {
     const double top = std::min(s.y0, s.y1), bottom = std::max(s.y0, s.y1);
-    auto it = std::lower_bound(byY.begin(), byY.end(), top - tallest,
-                               [](const Box& b, double v) { return b.y0 < v; });
-    for (; it != byY.end() && it->y0 <= bottom; ++it) {
-      if (it->id == s.skip1 || it->id == s.skip2) continue;
-      if (crosses(s, *it)) {
-        ++out.linesThroughSymbols;
-        if (details) out.details << QStringLiteral("%1 crosses person %2").arg(lineName(s)).arg(it->id);
+    const double left = std::min(s.x0, s.x1), right = std::max(s.x0, s.x1);
+    for (long long k = band(top - tallest); k <= band(bottom); ++k) {
+      auto it = std::lower_bound(bands.begin(), bands.end(), std::pair{k, Box{0, left - widest, 0, 0, 0}}, before);
+      for (; it != bands.end() && it->first == k && it->second.x0 <= right; ++it) {
+        const Box& b = it->second;
+        if (b.y0 < top - tallest || b.y0 > bottom || b.id == s.skip1 || b.id == s.skip2) continue;
+        if (crosses(s, b)) {
+          ++out.linesThroughSymbols;
+          if (details) out.details << QStringLiteral("%1 crosses person %2").arg(lineName(s)).arg(b.id);
+        }
       }
     }
   }
