@@ -29,10 +29,11 @@ double stepUp(double v, double grid) { return std::ceil(v / grid - 1e-9) * grid;
 
 class Layouter {
  public:
-  Layouter(const LayoutInput& in, bool groupSiblings, bool moveChildless)
+  Layouter(const LayoutInput& in, bool groupSiblings, bool moveChildless, bool clearFromBelow)
       : in_(in),
         groupSiblings_(groupSiblings),
         moveChildless_(moveChildless),
+        clearFromBelow_(clearFromBelow),
         n_(in.persons),
         grid_(in.grid > 0 ? in.grid : 150) {
     step_ = stepUp(kLayoutPersonStep, grid_);
@@ -114,31 +115,47 @@ class Layouter {
     }
   }
 
-  // Bars still running together: each clash that no height resolves tries
-  // a few changes of order in the rows of the two couples and of their
-  // children, each kept only where the drawing then has fewer faults (as
-  // the drawing's check counts them) and grows neither wider nor taller.
-  // `trials` bounds the work.
-  void repair(int trials) {
+  // Faults still left: each bar clash that no height resolves, and each
+  // fault the drawing's check finds, tries a few changes of order in the
+  // rows of the couples, children and persons concerned, each kept only
+  // where the drawing then has fewer faults (as the check counts them) and
+  // grows neither taller nor wider than `widest`. `trials` bounds the work.
+  void repair(int trials, double widest) {
     if (n_ == 0) return;
-    const double widest = width();
-    Score now = measure();
+    std::vector<LineFault> faults;
+    Score now = measure(&faults);
     const double tallest = now.height;
     for (int pass = 0; pass < 3 && trials > 0 && now.clashes() > 0; ++pass) {
       std::vector<std::pair<Bar, Bar>> clashes;
       levels(&clashes);
+      std::vector<std::vector<Move>> tries;
+      std::vector<std::pair<int, int>> couples;
+      auto tryCouples = [&](int l, int r) {
+        if (std::find(couples.begin(), couples.end(), std::pair{l, r}) != couples.end()) return;
+        couples.emplace_back(l, r), couples.emplace_back(r, l);
+        tries.push_back(moves(l, r));
+      };
+      for (const auto& [l, r] : clashes) tryCouples(l.family, r.family);
+      for (const LineFault& f : faults) {
+        if (f.otherCouple >= 0)
+          tryCouples(f.couple, f.otherCouple);
+        else if (f.person >= 0)
+          tries.push_back(aside(f.child >= 0 ? std::vector<int>{f.person, f.child} : std::vector<int>{f.person}));
+      }
       bool improved = false;
-      for (const auto& [l, r] : clashes) {
-        for (const Move& m : moves(l.family, r.family)) {
+      for (const std::vector<Move>& ms : tries) {
+        for (const Move& m : ms) {
           if (trials-- <= 0) break;
           const std::vector<Block> keptBlocks = blocks_;
           const std::vector<double> keptX = x_;
           const std::vector<std::vector<int>> keptRows = rows_;
           apply(m);
           settle();
-          const Score trial = measure();
+          std::vector<LineFault> left;
+          const Score trial = measure(&left);
           if (trial < now && width() <= widest && trial.height <= tallest) {
             now = trial;
+            faults = std::move(left);
             improved = true;
             break;
           }
@@ -238,14 +255,14 @@ class Layouter {
   }
 
   // The bar levels, and the faults of the drawing they give.
-  Score measure() {
+  Score measure(std::vector<LineFault>* faults = nullptr) {
     std::vector<int> lift;
     Score s = levels(nullptr, &lift);
-    LayoutFaults faults;
     const std::vector<double> y = heights(lift);
-    countLineFaults(drawn(y), faults, false);
-    s.bars = std::size_t(faults.mergedBars);
-    s.lines = std::size_t(faults.linesThroughSymbols + 100 * faults.overlappingSymbols);
+    LayoutFaults counted;
+    countLineFaults(drawn(y), counted, false, faults);
+    s.bars = std::size_t(counted.mergedBars);
+    s.lines = std::size_t(counted.linesThroughSymbols + 100 * counted.overlappingSymbols);
     if (!y.empty()) s.height = *std::max_element(y.begin(), y.end());
     return s;
   }
@@ -348,16 +365,29 @@ class Layouter {
         out.push_back({childRow, firstBlock, last + 1});
         out.push_back({childRow, lastBlock, first});
       }
-      const int k = row_[std::size_t(pb)], i = at(k, pb);
-      if (i > 0) out.push_back({k, pb, i - 1});
-      if (i + 1 < int(rows_[std::size_t(k)].size())) out.push_back({k, pb, i + 2});
+      const std::vector<Move> side = aside({F.a});
+      out.insert(out.end(), side.begin(), side.end());
+      const int k = row_[std::size_t(pb)];
       const Block& b = blocks_[std::size_t(pb)];
-      if (b.members.size() > 1) out.push_back({k, pb, i, Change::turn});
       if (b.members.size() > 2)
         for (int o : {b.members.front(), b.members.back()})
           if ((o == F.a || o == F.b || o == fams_[std::size_t(g)].a || o == fams_[std::size_t(g)].b) &&
               spouseFams_[std::size_t(o)].size() == 1 && F.children.empty() != fams_[std::size_t(g)].children.empty())
             out.push_back({k, pb, o, Change::partner});
+    }
+    return out;
+  }
+
+  // The blocks of these persons a place aside in their rows, or turned round.
+  std::vector<Move> aside(const std::vector<int>& persons) const {
+    std::vector<Move> out;
+    for (int p : persons) {
+      const int b = blockOf_[std::size_t(p)], k = row_[std::size_t(b)];
+      const auto& row = rows_[std::size_t(k)];
+      const int i = int(std::find(row.begin(), row.end(), b) - row.begin());
+      if (i > 0) out.push_back({k, b, i - 1});
+      if (i + 1 < int(row.size())) out.push_back({k, b, i + 2});
+      if (blocks_[std::size_t(b)].members.size() > 1) out.push_back({k, b, i, Change::turn});
     }
     return out;
   }
@@ -400,7 +430,12 @@ class Layouter {
     }
     if (straight_) moveStandIns();
     for (auto& row : rows_) placeRow(row, true);
-    if (straight_)
+    // From the bottom up a row clears the lines through it where their ends
+    // (below) stand at last; from the top down it may leave a line whose
+    // end moved aside for another line, but the drawing grows less wide.
+    if (straight_ && clearFromBelow_)
+      for (std::size_t k = rows_.size(); k-- > 0;) clearLongLines(rows_[k]);
+    else if (straight_)
       for (auto& row : rows_) clearLongLines(row);
   }
 
@@ -1209,6 +1244,7 @@ class Layouter {
   const LayoutInput& in_;
   bool groupSiblings_ = false;
   bool moveChildless_ = false, childlessMovable_ = false;
+  bool clearFromBelow_ = false;
   bool straight_ = false;  // stand-ins follow the child at their line's end
   std::size_t clashes_ = 0;  // bars left running together, symbols in a long line's way
   std::vector<LayoutFamily> fams_;  // the input's and the links of stand-ins
@@ -1240,43 +1276,72 @@ constexpr int kRepairWork = 60000;
 // move to the other end of its block where another couple's children reach
 // past. Of these ways the first that leaves fewest bars running together
 // wins, unless it is more than a tenth wider than the narrowest of the first
-// two: the sheets come before a tidier bar. The winner then mends what it
+// two or wider than the sheets: the sheets come before a tidier bar. Long
+// child lines are cleared from the bottom up, or from the top down where
+// that fits the sheets and the other does not. The winner then mends what it
 // can of the rest.
 LayoutResult layoutGenogram(const LayoutInput& in) {
-  std::unique_ptr<Layouter> best;
-  std::size_t fewest = SIZE_MAX;
-  double narrowest = 1e300;
-  bool movable = false;
-  for (const bool moveChildless : {false, true}) {
-    if (moveChildless && !movable) break;
-    for (const bool grouped : {false, true}) {
-      auto layouter = std::make_unique<Layouter>(in, grouped, moveChildless);
-      layouter->arrange();
-      movable = movable || layouter->childlessMovable();
-      const double w = layouter->width();
-      if (!moveChildless) narrowest = std::min(narrowest, w);
-      if (!best || (layouter->clashes() < fewest && w <= narrowest * 1.1))
-        fewest = layouter->clashes(), best = std::move(layouter);
-      if (fewest == 0) break;
+  auto widest = [&](double narrowest) {
+    return in.widest > 0 ? std::min(narrowest * 1.1, std::max(in.widest, narrowest)) : narrowest * 1.1;
+  };
+  struct Choice {
+    std::unique_ptr<Layouter> best;
+    double narrowest = 1e300;
+  };
+  auto choose = [&](bool clearFromBelow) {
+    Choice c;
+    std::size_t fewest = SIZE_MAX;
+    bool movable = false;
+    for (const bool moveChildless : {false, true}) {
+      if (moveChildless && !movable) break;
+      for (const bool grouped : {false, true}) {
+        auto layouter = std::make_unique<Layouter>(in, grouped, moveChildless, clearFromBelow);
+        layouter->arrange();
+        movable = movable || layouter->childlessMovable();
+        const double w = layouter->width();
+        if (!moveChildless) c.narrowest = std::min(c.narrowest, w);
+        if (!c.best || (layouter->clashes() < fewest && w <= widest(c.narrowest)))
+          fewest = layouter->clashes(), c.best = std::move(layouter);
+        if (fewest == 0) return c;
+      }
     }
-    if (fewest == 0) break;
+    return c;
+  };
+  Choice chosen = choose(true);
+  // Too wide by a little: clearing from the top down may fit.
+  if (in.widest > 0 && chosen.best->width() > in.widest && chosen.narrowest < in.widest * 1.25) {
+    Choice other = choose(false);
+    if (other.best->width() < chosen.best->width()) chosen = std::move(other);
   }
   // The mending costs about the same per person for each trial: large
   // drawings get fewer trials.
-  best->repair(kRepairWork / std::max(1, in.persons));
-  return best->result();
+  Layouter& best = *chosen.best;
+  best.repair(kRepairWork / std::max(1, in.persons), std::max(best.width(), widest(chosen.narrowest)));
+  return best.result();
 }
+
+namespace {
+
+// Room for the symbol and its labels around each centre.
+constexpr double kSide = 750, kBelow = 1050, kAbove = 450;
+constexpr double kSmallestScale = 0.25;
+
+double pageWidth(const SheetPaper& paper) {
+  return paper.orientation == 2 ? std::max(paper.width, paper.height) : std::min(paper.width, paper.height);
+}
+
+}  // namespace
+
+double widestOnSheets(const SheetPaper& paper) { return 3 * pageWidth(paper) / kSmallestScale - 2 * kSide; }
 
 double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
                    const SheetPaper& paper, double grid, bool* fits) {
-  const double w = paper.orientation == 2 ? std::max(paper.width, paper.height)
-                                          : std::min(paper.width, paper.height);
+  const double w = pageWidth(paper);
   const double h = paper.orientation == 2 ? std::min(paper.width, paper.height)
                                           : std::max(paper.width, paper.height);
   if (fits) *fits = true;
   if (x.empty()) return scale;
-  // Room for the symbol and its labels around each centre.
-  constexpr double side = 750, below = 1050, above = 450;
+  constexpr double side = kSide, below = kBelow, above = kAbove;
   const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
   const double xmin = *lo, xmax = *hi;
   const double ymin = *std::min_element(y.begin(), y.end()), ymax = *std::max_element(y.begin(), y.end());
@@ -1287,7 +1352,7 @@ double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, do
   // else everything on the sheets with the index person as near the middle
   // as they allow, rather than persons off the sheets.
   for (int pass = 0; pass < 2 && !ok; ++pass) {
-    s = std::max(0.25, scale);
+    s = std::max(kSmallestScale, scale);
     for (;;) {
       const double pw = w / s, ph = h / s;
       // Vertically: the rows from the top, as far up as the title allows.
@@ -1306,8 +1371,8 @@ double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, do
         ok = true;
         shiftX = std::clamp(-xi, lo1, hi1);
       }
-      if (ok || s <= 0.25) break;
-      s = std::max(0.25, s / 1.05);
+      if (ok || s <= kSmallestScale) break;
+      s = std::max(kSmallestScale, s / 1.05);
     }
   }
   if (!ok) shiftX = -xi;  // too large either way: the index person in the middle

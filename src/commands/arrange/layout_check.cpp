@@ -67,7 +67,7 @@ void DrawnLines::addChild(int id, double x, double y, double r, double anchorX, 
   segments.push_back({sx, anchorY, ex, anchorY, id, id, -1, id});
 }
 
-void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details) {
+void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::vector<LineFault>* found) {
   // Overlapping symbols.
   std::vector<Box> byX = d.boxes;
   std::sort(byX.begin(), byX.end(), [](const Box& l, const Box& r) { return l.x0 < r.x0; });
@@ -91,6 +91,7 @@ void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details) {
       const bool shared = l.a == r.a || l.a == r.b || l.b == r.a || l.b == r.b;
       if (shared && r.lo >= l.hi - 1e-6) continue;
       ++out.mergedBars;
+      if (found) found->push_back({l.id, -1, r.id, -1});
       if (details) out.details << QStringLiteral("bars of partnerships %1 and %2 run together").arg(l.id).arg(r.id);
     }
 
@@ -117,6 +118,7 @@ void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details) {
         if (b.y0 < top - tallest || b.y0 > bottom || b.id == s.skip1 || b.id == s.skip2) continue;
         if (crosses(s, b)) {
           ++out.linesThroughSymbols;
+          if (found) found->push_back({s.couple, s.child, -1, b.id});
           if (details) out.details << QStringLiteral("%1 crosses person %2").arg(lineName(s)).arg(b.id);
         }
       }

@@ -51,8 +51,17 @@ struct DrawnLines {
                 bool below);
 };
 
+// A fault between lines: two couples' bars running together, or a
+// couple's or a child's line through a person's symbol.
+struct LineFault {
+  int couple = -1, child = -1;  // the line's couple, or the child whose line it is
+  int otherCouple = -1;         // the couple whose bar runs together with it
+  int person = -1;              // the person whose symbol the line crosses
+};
+
 // Overlapping symbols, bars running together and lines through a third
-// symbol; with `details`, one line per fault.
-void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details);
+// symbol; with `details`, one line per fault; `found` lists the faults
+// between lines.
+void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::vector<LineFault>* found = nullptr);
 
 LayoutFaults checkLayout(const Genogram& g, const SheetPaper& paper = {});
