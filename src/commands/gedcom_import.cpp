@@ -240,6 +240,7 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, con
   SheetPaper sheets = paper;
   sheets.orientation = g.layout.Orientation;
   in.widest = widestOnSheets(sheets);
+  in.tallest = tallestOnSheets(sheets);
   LayoutResult L = layoutGenogram(in);
   bool fits = true;
   const double scale = fitToSheets(L.x, L.y, start, g.SymbolScale.toDouble(), sheets, in.grid, &fits);

@@ -61,7 +61,7 @@ ArrangeOutcome arrangeDrawing(Genogram& g, const QRectF* within, const SheetPape
 
   SheetPaper sheets = paper;
   sheets.orientation = g.layout.Orientation;
-  if (!within) in.widest = widestOnSheets(sheets);
+  if (!within) in.widest = widestOnSheets(sheets), in.tallest = tallestOnSheets(sheets);
   LayoutResult L = layoutGenogram(in);
   if (within) {
     // The group keeps the middle of where it stood.

@@ -119,12 +119,13 @@ class Layouter {
   // fault the drawing's check finds, tries a few changes of order in the
   // rows of the couples, children and persons concerned, each kept only
   // where the drawing then has fewer faults (as the check counts them) and
-  // grows neither taller nor wider than `widest`. `trials` bounds the work.
-  void repair(int trials, double widest) {
+  // grows no wider than `widest` nor taller than `tallest` (or than it is).
+  // `trials` bounds the work.
+  void repair(int trials, double widest, double tallest) {
     if (n_ == 0) return;
     std::vector<LineFault> faults;
     Score now = measure(&faults);
-    const double tallest = now.height;
+    tallest = std::max(tallest, now.height);
     for (int pass = 0; pass < 3 && trials > 0 && now.clashes() > 0; ++pass) {
       std::vector<std::pair<Bar, Bar>> clashes;
       levels(&clashes);
@@ -179,6 +180,8 @@ class Layouter {
     return r;
   }
 
+  double height() { return measure().height; }
+
   // From the leftmost to the rightmost person.
   double width() const {
     if (n_ == 0) return 0;
@@ -208,7 +211,7 @@ class Layouter {
   // apart overlap.
   struct Score {
     std::size_t bars = 0, lines = 0, clashing = 0;
-    double overlap = 0, height = 0;
+    double overlap = 0, height = 0;  // height: from the highest symbol centre to the lowest
     std::size_t clashes() const { return bars + lines; }
     bool operator<(const Score& o) const {
       return clashes() != o.clashes() ? clashes() < o.clashes() : overlap < o.overlap - 1e-6;
@@ -263,7 +266,10 @@ class Layouter {
     countLineFaults(drawn(y), counted, false, faults);
     s.bars = std::size_t(counted.mergedBars);
     s.lines = std::size_t(counted.linesThroughSymbols + 100 * counted.overlappingSymbols);
-    if (!y.empty()) s.height = *std::max_element(y.begin(), y.end());
+    if (!y.empty()) {
+      const auto [lo, hi] = std::minmax_element(y.begin(), y.end());
+      s.height = *hi - *lo;
+    }
     return s;
   }
 
@@ -1316,29 +1322,35 @@ LayoutResult layoutGenogram(const LayoutInput& in) {
   // The mending costs about the same per person for each trial: large
   // drawings get fewer trials.
   Layouter& best = *chosen.best;
-  best.repair(kRepairWork / std::max(1, in.persons), std::max(best.width(), widest(chosen.narrowest)));
+  best.repair(kRepairWork / std::max(1, in.persons), std::max(best.width(), widest(chosen.narrowest)),
+              std::min(best.height() * 1.1, in.tallest > 0 ? in.tallest : 1e300));
   return best.result();
 }
 
 namespace {
 
-// Room for the symbol and its labels around each centre.
-constexpr double kSide = 750, kBelow = 1050, kAbove = 450;
+// Room for the symbol and its labels around each centre, and for the title
+// above the top row.
+constexpr double kSide = 750, kBelow = 1050, kAbove = 450, kTitle = 300;
 constexpr double kSmallestScale = 0.25;
 
 double pageWidth(const SheetPaper& paper) {
   return paper.orientation == 2 ? std::max(paper.width, paper.height) : std::min(paper.width, paper.height);
 }
+double pageHeight(const SheetPaper& paper) {
+  return paper.orientation == 2 ? std::min(paper.width, paper.height) : std::max(paper.width, paper.height);
+}
 
 }  // namespace
 
 double widestOnSheets(const SheetPaper& paper) { return 3 * pageWidth(paper) / kSmallestScale - 2 * kSide; }
+double tallestOnSheets(const SheetPaper& paper) {
+  return 2 * pageHeight(paper) / kSmallestScale - kTitle - kAbove - kBelow;
+}
 
 double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
                    const SheetPaper& paper, double grid, bool* fits) {
-  const double w = pageWidth(paper);
-  const double h = paper.orientation == 2 ? std::min(paper.width, paper.height)
-                                          : std::max(paper.width, paper.height);
+  const double w = pageWidth(paper), h = pageHeight(paper);
   if (fits) *fits = true;
   if (x.empty()) return scale;
   constexpr double side = kSide, below = kBelow, above = kAbove;
@@ -1357,7 +1369,7 @@ double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, do
       const double pw = w / s, ph = h / s;
       // Vertically: the rows from the top, as far up as the title allows.
       shiftY = std::min(0.0, ph * 2 - below - ymax);
-      shiftY = std::max(shiftY, above + 300 - ymin);
+      shiftY = std::max(shiftY, above + kTitle - ymin);
       const bool tall = ymax + shiftY + below > 2 * ph || ymin + shiftY - above < 0;
       // Horizontally: centred, the index person pulled into the middle column.
       double lo1 = -1.5 * pw + side - xmin, hi1 = 1.5 * pw - side - xmax;
