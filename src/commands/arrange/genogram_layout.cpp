@@ -39,6 +39,10 @@ class Layouter {
     step_ = stepUp(kLayoutPersonStep, grid_);
     familyGap_ = stepUp(kLayoutFamilyGap, grid_);
     lineRoom_ = stepUp(step_ / 2 + 300, grid_);
+    // Steps down from a bar to a symbol wholly below it, with its name: the
+    // bar hangs half a step below a symbol, then the symbol's upper half and
+    // the line of the name above it.
+    belowBar_ = int(std::floor(750 / grid_ + 0.5)) + 1;
     spouseFams_.resize(std::size_t(n_));
     childFams_.resize(std::size_t(n_));
     for (int f = 0; f < int(in.families.size()); ++f) {
@@ -325,8 +329,9 @@ class Layouter {
   }
 
   // A block moved to another place in its row (before the block now at
-  // `to`), turned round, or a partner `to` moved to the block's other end.
-  enum class Change { place, turn, partner };
+  // `to`), turned round, a partner `to` moved to the block's other end, or
+  // the block's place exchanged with block `to`'s.
+  enum class Change { place, turn, partner, swap };
   struct Move {
     int row, block, to;
     Change change = Change::place;
@@ -374,6 +379,17 @@ class Layouter {
       const std::vector<Move> side = aside({F.a});
       out.insert(out.end(), side.begin(), side.end());
       const int k = row_[std::size_t(pb)];
+      // Two couples whose children stand the other way round change places;
+      // a couple moves to where its children stand in the row below.
+      const int gb = blockOf_[std::size_t(fams_[std::size_t(g)].a)];
+      if (f < g && gb != pb && row_[std::size_t(gb)] == k) out.push_back({k, pb, gb, Change::swap});
+      if (!F.children.empty() && childRow == k + 1) {
+        const double centre = childrenCentre(f);
+        const auto& row = rows_[std::size_t(k)];
+        int to = 0;
+        while (to < int(row.size()) && blocks_[std::size_t(row[std::size_t(to)])].left + blocks_[std::size_t(row[std::size_t(to)])].width() / 2 < centre) ++to;
+        if (to != at(k, pb) && to != at(k, pb) + 1) out.push_back({k, pb, to});
+      }
       const Block& b = blocks_[std::size_t(pb)];
       if (b.members.size() > 2)
         for (int o : {b.members.front(), b.members.back()})
@@ -400,6 +416,11 @@ class Layouter {
 
   void apply(const Move& m) {
     Block& b = blocks_[std::size_t(m.block)];
+    if (m.change == Change::swap) {
+      auto& row = rows_[std::size_t(m.row)];
+      std::iter_swap(std::find(row.begin(), row.end(), m.block), std::find(row.begin(), row.end(), m.to));
+      return;
+    }
     if (m.change == Change::turn) {
       turnRound(b);
       return;
@@ -1204,6 +1225,8 @@ class Layouter {
       bool found = false;
       const Bar* first = nullptr;  // the bar in the way at the usual height
       std::vector<int> levels{0, -1, 1, -2, 2, -3, 3};
+      if (!in_.linesBetween)
+        for (int l = 4; l <= belowBar_ + 1; ++l) levels.push_back(l);
       if (const int least = slopeBelowPartners(fam, lowerable, lift); least > 0)
         levels = {least, least + 1, least + 2, least + 3};
       for (int level : levels) {
@@ -1219,11 +1242,19 @@ class Layouter {
           break;
         }
         // A lowered symbol must not stand in a higher bar's way, nor in
-        // the way of the child lines that rise to it.
+        // the way of the child lines that rise to it; lowered below the bar
+        // (with lines below the symbols), only the child lines count.
         if (level > 0)
-          for (const Placed& o : placed)
-            if (o.level < level && o.hi + 300 > x_[std::size_t(lowerable)] && o.lo - 300 < x_[std::size_t(lowerable)])
+          for (const Placed& o : placed) {
+            const double xl = x_[std::size_t(lowerable)];
+            if (o.level >= level || o.hi + 300 <= xl || o.lo - 300 >= xl) continue;
+            if (in_.linesBetween || level < o.level + belowBar_) {
               clash = true;
+              continue;
+            }
+            for (int c : in_.families[std::size_t(o.bar.family)].children)
+              if (std::abs(x_[std::size_t(c)] - xl) < 375) clash = true;
+          }
         for (int bi : row) {
           if (clash) break;
           for (int q : blocks_[std::size_t(bi)].members) {
@@ -1256,6 +1287,7 @@ class Layouter {
   std::vector<LayoutFamily> fams_;  // the input's and the links of stand-ins
   int n_;
   double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap, lineRoom_ = 0;
+  int belowBar_ = 5;  // with lines below the symbols
   std::vector<std::vector<int>> spouseFams_, childFams_;
   std::vector<int> blockOf_;
   std::vector<int> famLeft_, famRight_;
