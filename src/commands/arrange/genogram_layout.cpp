@@ -288,10 +288,12 @@ class Layouter {
       if (lift[std::size_t(p)] <= 0) continue;
       bool parent = false;
       for (int f : spouseFams_[std::size_t(p)]) parent = parent || !in_.families[std::size_t(f)].children.empty();
-      const double below = in_.linesBetween ? 900 : 375;  // where the child lines start, below the symbol centre
+      // Where the child lines start below the symbol centre; without
+      // children, the symbol's own lower edge and a margin.
+      const double below = parent ? (in_.linesBetween ? 900 : 375) : halfSymbol + 150;
       const double over = grid_ * lift[std::size_t(p)] + below - (kLayoutRowStep - halfSymbol - namesAbove);
       const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
-      if (parent && over > 0 && k + 1 < down.size()) down[k + 1] = std::max(down[k + 1], stepUp(over, grid_));
+      if (over > 0 && k + 1 < down.size()) down[k + 1] = std::max(down[k + 1], stepUp(over, grid_));
     }
     for (std::size_t k = 1; k < down.size(); ++k) down[k] += down[k - 1];
     std::vector<double> y(static_cast<std::size_t>(n_));
@@ -1209,6 +1211,27 @@ class Layouter {
     return least;
   }
 
+  // Whether a symbol at `x`, lowered `level` grid steps, stands in the way
+  // of a bar at `barLevel` or of the lines to it. A symbol wholly above the
+  // bar (lines between the symbols) is in the way of the partnership line
+  // and of the line down to the bar only; wholly below it (with its name),
+  // of the child lines only.
+  bool inTheWay(int level, double x, int barLevel, const Bar& bar) const {
+    constexpr double half = 300, name = 150, margin = 75;
+    if (x + half <= bar.lo || x - half >= bar.hi) return false;
+    const LayoutFamily& fam = in_.families[std::size_t(bar.family)];
+    const double xa = x_[std::size_t(fam.a)], xb = x_[std::size_t(fam.b)];
+    const double barY = grid_ * barLevel + (in_.linesBetween ? 900 : half + grid_ / 2);
+    if (grid_ * level + half + margin < barY)
+      return (x > std::min(xa, xb) - half && x < std::max(xa, xb) + half) || std::abs((xa + xb) / 2 - x) < half + margin;
+    if (grid_ * level - half - name > barY) {
+      for (int c : fam.children)
+        if (std::abs(x_[std::size_t(c)] - x) < half + margin) return true;
+      return false;
+    }
+    return true;
+  }
+
   void placeBars(const std::vector<int>& row, const std::vector<Bar>& bars, std::vector<int>& lift,
                  std::vector<std::pair<Bar, Bar>>& clashes) const {
     struct Placed {
@@ -1242,24 +1265,15 @@ class Layouter {
           break;
         }
         // A lowered symbol must not stand in a higher bar's way, nor in
-        // the way of the child lines that rise to it; lowered below the bar
-        // (with lines below the symbols), only the child lines count.
+        // the way of the lines to it.
         if (level > 0)
-          for (const Placed& o : placed) {
-            const double xl = x_[std::size_t(lowerable)];
-            if (o.level >= level || o.hi + 300 <= xl || o.lo - 300 >= xl) continue;
-            if (in_.linesBetween || level < o.level + belowBar_) {
-              clash = true;
-              continue;
-            }
-            for (int c : in_.families[std::size_t(o.bar.family)].children)
-              if (std::abs(x_[std::size_t(c)] - xl) < 375) clash = true;
-          }
+          for (const Placed& o : placed)
+            if (o.level < level && inTheWay(level, x_[std::size_t(lowerable)], o.level, o.bar)) clash = true;
         for (int bi : row) {
           if (clash) break;
           for (int q : blocks_[std::size_t(bi)].members) {
             if (q == fam.a || q == fam.b || lift[std::size_t(q)] <= level) continue;
-            if (x_[std::size_t(q)] + 300 > bar.lo && x_[std::size_t(q)] - 300 < bar.hi) clash = true;
+            if (inTheWay(lift[std::size_t(q)], x_[std::size_t(q)], level, bar)) clash = true;
           }
         }
         if (!clash) {
