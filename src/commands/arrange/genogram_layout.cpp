@@ -385,7 +385,7 @@ class Layouter {
       // a couple moves to where its children stand in the row below.
       const int gb = blockOf_[std::size_t(fams_[std::size_t(g)].a)];
       if (f < g && gb != pb && row_[std::size_t(gb)] == k) out.push_back({k, pb, gb, Change::swap});
-      if (!F.children.empty() && childRow == k + 1) {
+      if (!F.children.empty()) {
         const double centre = childrenCentre(f);
         const auto& row = rows_[std::size_t(k)];
         int to = 0;
