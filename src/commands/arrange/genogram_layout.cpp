@@ -1248,8 +1248,10 @@ class Layouter {
       bool found = false;
       const Bar* first = nullptr;  // the bar in the way at the usual height
       std::vector<int> levels{0, -1, 1, -2, 2, -3, 3};
+      // With lines below the symbols, deeper: below a bar, or below two
+      // (the lower one at most three steps down).
       if (!in_.linesBetween)
-        for (int l = 4; l <= belowBar_ + 1; ++l) levels.push_back(l);
+        for (int l = 4; l <= belowBar_ + 3; ++l) levels.push_back(l);
       if (const int least = slopeBelowPartners(fam, lowerable, lift); least > 0)
         levels = {least, least + 1, least + 2, least + 3};
       for (int level : levels) {
