@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -100,7 +101,7 @@ void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::
   // looks only at the symbols near it.
   double tallest = 1, widest = 0;
   for (const Box& b : d.boxes) tallest = std::max(tallest, b.y1 - b.y0), widest = std::max(widest, b.x1 - b.x0);
-  auto band = [&](double y) { return static_cast<long long>(std::floor(y / tallest)); };
+  auto band = [&](double y) { return static_cast<long long>(std::clamp(std::floor(y / tallest), -1e15, 1e15)); };
   std::vector<std::pair<long long, Box>> bands;
   bands.reserve(d.boxes.size());
   for (const Box& b : d.boxes) bands.emplace_back(band(b.y0), b);
@@ -111,9 +112,14 @@ void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::
   for (const Segment& s : d.segments) {
     const double top = std::min(s.y0, s.y1), bottom = std::max(s.y0, s.y1);
     const double left = std::min(s.x0, s.x1), right = std::max(s.x0, s.x1);
-    for (long long k = band(top - tallest); k <= band(bottom); ++k) {
-      auto it = std::lower_bound(bands.begin(), bands.end(), std::pair{k, Box{0, left - widest, 0, 0, 0}}, before);
-      for (; it != bands.end() && it->first == k && it->second.x0 <= right; ++it) {
+    // Band by band, only those that hold symbols.
+    const double nowhere = -std::numeric_limits<double>::infinity();
+    auto from = [&](long long k, double x) {
+      return std::lower_bound(bands.begin(), bands.end(), std::pair{k, Box{0, x, 0, 0, 0}}, before);
+    };
+    for (auto next = from(band(top - tallest), nowhere); next != bands.end() && next->first <= band(bottom);) {
+      const long long k = next->first;
+      for (auto it = from(k, left - widest); it != bands.end() && it->first == k && it->second.x0 <= right; ++it) {
         const Box& b = it->second;
         if (b.y0 < top - tallest || b.y0 > bottom || b.id == s.skip1 || b.id == s.skip2) continue;
         if (crosses(s, b)) {
@@ -122,6 +128,7 @@ void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::
           if (details) out.details << QStringLiteral("%1 crosses person %2").arg(lineName(s)).arg(b.id);
         }
       }
+      next = from(k + 1, nowhere);
     }
   }
 }
