@@ -316,7 +316,7 @@ class GrampsExchangeTest : public QObject {
           qlonglong(failed.size()), measured, merged, lines);
     // Mostly the largest (over 500 persons), where crowded rows push
     // children far from their parents.
-    QVERIFY2(failed.size() * 100 <= measured * 5, qPrintable(failed.join(QLatin1Char('\n'))));
+    QVERIFY2(failed.size() * 100 <= measured * 3, qPrintable(failed.join(QLatin1Char('\n'))));
   }
 };
 

@@ -1010,6 +1010,23 @@ class Layouter {
           shift(at(j), stepUp(over, grid_));
         }
     };
+    // The lines through the row; a block moved out of one line's way moves
+    // on past the next line where it would land in that one's way.
+    std::vector<double> lines;
+    for (int bi : row)
+      if (standIn(blocks_[std::size_t(bi)].members.front()))
+        lines.push_back(x_[std::size_t(lineEnd(blocks_[std::size_t(bi)].members.front()))]);
+    auto past = [&](const Block& b, double by) {
+      for (bool again = true; again;) {
+        again = false;
+        for (double line : lines)
+          if (b.left + by - clear < line && b.left + b.width() + by + clear > line) {
+            by = by > 0 ? line + clear - b.left : line - clear - b.left - b.width();
+            again = true;
+          }
+      }
+      return std::abs(by);
+    };
     for (int bi : row) {
       Block& s = blocks_[std::size_t(bi)];
       if (!standIn(s.members.front())) continue;
@@ -1019,7 +1036,8 @@ class Layouter {
       std::size_t i = 0;
       while (i < real.size() && at(i).left + at(i).width() + clear <= x) ++i;
       if (i == real.size() || at(i).left - clear >= x) continue;
-      const double toLeft = at(i).left + at(i).width() - (x - clear), toRight = x + clear - at(i).left;
+      const double toLeft = past(at(i), -(at(i).left + at(i).width() - (x - clear)));
+      const double toRight = past(at(i), x + clear - at(i).left);
       if (toLeft <= toRight) {
         push(i, -stepUp(toLeft, grid_));
         if (i + 1 < real.size() && at(i + 1).left - clear < x) push(i + 1, stepUp(x + clear - at(i + 1).left, grid_));
@@ -1335,8 +1353,10 @@ constexpr int kRepairWork = 60000;
 // that fits the sheets and the other does not. The winner then mends what it
 // can of the rest.
 LayoutResult layoutGenogram(const LayoutInput& in) {
+  // A tenth wider than the narrowest way, within the sheets where that fits
+  // them.
   auto widest = [&](double narrowest) {
-    return in.widest > 0 ? std::min(narrowest * 1.1, std::max(in.widest, narrowest)) : narrowest * 1.1;
+    return in.widest > 0 && narrowest <= in.widest ? std::min(narrowest * 1.1, in.widest) : narrowest * 1.1;
   };
   struct Choice {
     std::unique_ptr<Layouter> best;
