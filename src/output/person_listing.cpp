@@ -206,15 +206,19 @@ bool drawPersonListing(const Genogram& g, DrawingSurface& s, const QString& capt
   return !out.stopped();
 }
 
-PagesResult paintListingPages(const Genogram& g, QPagedPaintDevice& device, const QString& caption) {
-  QPainter painter;
-  if (!painter.begin(&device)) return PagesResult::NoPainter;
-  PainterSurface s(&painter, &device);
+void setListingPage(DrawingSurface& s, double deviceWidth, double deviceHeight) {
   s.ScaleLeft = -480;
   s.ScaleTop = 0;
   s.ScaleWidth = kListingWidth;
   // Units of the same length across and down the page.
-  s.ScaleHeight = kListingWidth * device.height() / std::max(1, device.width());
+  s.ScaleHeight = kListingWidth * deviceHeight / std::max(1.0, deviceWidth);
+}
+
+PagesResult paintListingPages(const Genogram& g, QPagedPaintDevice& device, const QString& caption) {
+  QPainter painter;
+  if (!painter.begin(&device)) return PagesResult::NoPainter;
+  PainterSurface s(&painter, &device);
+  setListingPage(s, device.width(), device.height());
   bool pageFailed = false;
   drawPersonListing(g, s, caption, [&] {
     if (device.newPage()) return true;

@@ -213,26 +213,6 @@ const PainterSurface::FontEntry& PainterSurface::font() {
 
 namespace {
 
-// Laid out as a static text lays itself out: one unwrapped line per line
-// break, leading included.
-std::shared_ptr<QTextLayout> laidOut(const QString& text, const QFont& font) {
-  auto layout = std::make_shared<QTextLayout>(text, font);
-  layout->setCacheEnabled(true);
-  layout->beginLayout();
-  double height = 0;
-  for (;;) {
-    QTextLine line = layout->createLine();
-    if (!line.isValid()) break;
-    line.setLeadingIncluded(true);
-    line.setLineWidth(std::numeric_limits<int>::max() / 256);
-    line.setPosition(QPointF(0, height));
-    height += line.height();
-    if (line.leading() < 0) height += std::ceil(line.leading());
-  }
-  layout->endLayout();
-  return layout;
-}
-
 // Entries beyond this many per font are dropped all at once.
 constexpr qsizetype kTextCacheLimit = 20000;
 
@@ -269,7 +249,7 @@ void PainterSurface::Print(const QString& text) {
       auto it = layouts.find(text);
       if (it == layouts.end()) {
         if (layouts.size() >= kTextCacheLimit) layouts.clear();
-        it = layouts.insert(text, laidOut(text, p_->font()));
+        it = layouts.insert(text, laidOutText(text, p_->font()));
       }
       it.value()->draw(p_, at);
     }

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QTextLayout>
+#include <limits>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -94,3 +96,21 @@ double TextMeasure::width(const QString& text) {
 double TextMeasure::lineHeight() { return entry_->height; }
 
 double TextMeasure::pixelSize() const { return entry_ ? entry_->pixelSize : 12; }
+
+std::shared_ptr<QTextLayout> laidOutText(const QString& text, const QFont& font) {
+  auto layout = std::make_shared<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  double height = 0;
+  for (;;) {
+    QTextLine line = layout->createLine();
+    if (!line.isValid()) break;
+    line.setLeadingIncluded(true);
+    line.setLineWidth(std::numeric_limits<int>::max() / 256);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    if (line.leading() < 0) height += std::ceil(line.leading());
+  }
+  layout->endLayout();
+  return layout;
+}

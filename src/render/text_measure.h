@@ -8,6 +8,9 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <QVector>
+#include <memory>
+
+class QTextLayout;
 
 // The font cache keys of the surfaces and the measure: bold 1, italic 2,
 // underline 4, strikethrough 8, and the size in hundredths of a point.
@@ -16,6 +19,11 @@ inline int fontFlags(bool bold, bool italic, bool underline, bool strikeout) {
 }
 // The font such a key stands for.
 QFont keyedFont(const QString& name, qint64 size100, int flags);
+
+// A text laid out as a static text lays itself out: one unwrapped line per
+// line break, leading included. Painters that take text item by item and the
+// PDF writer draw from it, so both place every glyph alike.
+std::shared_ptr<QTextLayout> laidOutText(const QString& text, const QFont& font);
 
 class TextMeasure {
  public:
