@@ -99,7 +99,11 @@ quint16 be16(const QByteArray& b, qsizetype at) {
 // the text uses it in.
 struct Face {
   QRawFont raw;
-  bool embedded = false;  // TrueType outlines whose licence allows embedding
+  // TrueType outlines whose licence allows embedding; other faces are
+  // drawn by fonts of our own whose glyphs are the outlines (Type 3).
+  bool embedded = false;
+  QVector<QVector<quint32>> drawn;  // glyphs of each such font, by code
+  QHash<quint32, int> codes;         // glyph → font * 256 + code
   int unitsPerEm = 1000;
   QVector<quint16> advances;  // font units, by glyph
   QByteArray name;            // PostScript-like name for BaseFont
@@ -112,6 +116,15 @@ struct Face {
     const quint16 a = advances.isEmpty() ? 0 : advances[qsizetype(std::min<quint32>(g, quint32(advances.size() - 1)))];
     return std::round(a * 100000.0 / unitsPerEm) / 100;
   }
+  int codeFor(quint32 g) {
+    auto it = codes.constFind(g);
+    if (it != codes.constEnd()) return *it;
+    if (drawn.isEmpty() || drawn.last().size() == 256) drawn.append(QVector<quint32>());
+    const int code = int(drawn.size() - 1) * 256 + int(drawn.last().size());
+    drawn.last() << g;
+    codes.insert(g, code);
+    return code;
+  }
   quint32 glyphFor(char32_t c) {
     auto it = glyphOf.constFind(c);
     if (it != glyphOf.constEnd()) return *it;
@@ -123,12 +136,12 @@ struct Face {
 };
 
 // The operators that draw one text at a text origin: glyphs (inside a text
-// object whose matrix puts the origin at the text's top left), outlines of
-// glyphs that cannot be embedded (relative to the origin), and the marked
-// content that carries the text when the glyphs do not spell it.
+// object whose matrix puts the origin at the text's top left), underlines
+// and strike-outs (relative to the origin), and the marked content that
+// carries the text when the glyphs do not spell it.
 struct Snippet {
   QByteArray glyphs;
-  QByteArray outlines;
+  QByteArray decorations;
   QByteArray actualText;
 };
 
@@ -266,8 +279,7 @@ struct PdfSurface::Impl {
     for (int i = 0; i < metrics && 4 * i + 1 < hmtx.size(); ++i) f.advances << be16(hmtx, 4 * i);
     const quint16 fsType = be16(os2, 8);
     const bool licensed = (fsType & 0x000F) != 0x0002 && !(fsType & 0x0200);
-    f.embedded = licensed && !f.advances.isEmpty() && !raw.fontTable("glyf").isEmpty() &&
-                 !raw.fontTable("loca").isEmpty();
+    f.embedded = licensed && !f.advances.isEmpty() && !subsetTrueType(raw, {}).isEmpty();
     for (QChar c : raw.familyName() + QLatin1Char('-') + raw.styleName())
       if (c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('-'))) f.name += char(c.unicode());
     faces << f;
@@ -293,14 +305,31 @@ struct PdfSurface::Impl {
     font = it.value().get();
   }
 
+  // Resources: embedded face i as F<i>, drawn font k of face i as T<i>_<k>
+  // (negative numbers: -(i * 1000 + k)).
+  static QByteArray resourceName(int resource) {
+    QByteArray b;
+    if (resource > 0) {
+      b += 'F';
+      putInt(b, resource);
+    } else {
+      b += 'T';
+      putInt(b, -resource / 1000);
+      b += '_';
+      putInt(b, -resource % 1000);
+    }
+    return b;
+  }
+
   Snippet layOut(const QString& text) {
     const std::shared_ptr<QTextLayout> laid = laidOutText(text, font->font);
     Snippet s;
     QString spelled;
     bool unspelled = false;
     QList<uint> chars;
-    int lastFace = -1;
-    double lastSize = -1, lineX = 0, lineY = 0;
+    int lastResource = 0;
+    double lastSize = -1, lineX = 0, lineY = 0, pen = 0;
+    bool open = false, hex = false;
     for (const QGlyphRun& run : laid->glyphRuns()) {
       const int fi = faceFor(run.rawFont());
       Face& face = faces[fi];
@@ -320,72 +349,79 @@ struct PdfSurface::Impl {
         else spelled += *u;
       }
       const double size = run.rawFont().pixelSize();
-      if (!face.embedded) {
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-          putPath(s.outlines, run.rawFont().pathForGlyph(ids[i]).translated(at[i]));
-          s.outlines += "f\n";
+      for (qsizetype i = 0; i < ids.size(); ++i) {
+        const double x = at[i].x(), y = at[i].y();
+        // An embedded face takes glyph ids; a drawn one a byte in one of its
+        // fonts of 256 glyphs.
+        int resource = fi + 1;
+        quint32 code = ids[i];
+        if (!face.embedded) {
+          const int c = face.codeFor(ids[i]);
+          resource = -(fi + 1) * 1000 - c / 256;
+          code = quint32(c % 256);
         }
-      } else if (!ids.isEmpty()) {
-        if (fi != lastFace || size != lastSize) {
-          s.glyphs += "/F";
-          putInt(s.glyphs, fi + 1);
-          s.glyphs += ' ';
-          putNumber(s.glyphs, size);
-          s.glyphs += " Tf\n";
-          lastFace = fi;
-          lastSize = size;
-        }
-        bool open = false, hex = false;
-        double pen = 0;
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-          const double x = at[i].x(), y = at[i].y();
-          if (!open || std::abs(y - lineY) > 1e-6) {
-            if (open) s.glyphs += hex ? ">]TJ\n" : "]TJ\n";
-            putNumber(s.glyphs, x - lineX);
+        const bool newFont = resource != lastResource || size != lastSize;
+        if (newFont || !open || std::abs(y - lineY) > 1e-6) {
+          if (open) s.glyphs += hex ? ">]TJ\n" : "]TJ\n";
+          if (newFont) {
+            s.glyphs += '/';
+            s.glyphs += resourceName(resource);
             s.glyphs += ' ';
-            putNumber(s.glyphs, lineY - y);
-            s.glyphs += " Td[";
-            lineX = pen = x;
-            lineY = y;
-            open = true;
-            hex = false;
-          } else {
-            // Where the layout puts a glyph apart from the font's advance.
-            const long long adjust = std::llround((pen - x) * 1000 / size);
-            if (adjust != 0) {
-              if (hex) s.glyphs += '>';
-              hex = false;
-              putInt(s.glyphs, adjust);
-              pen -= adjust * size / 1000;
-            }
+            putNumber(s.glyphs, size);
+            s.glyphs += " Tf\n";
+            lastResource = resource;
+            lastSize = size;
           }
-          if (!hex) s.glyphs += '<';
-          hex = true;
-          putHex4(s.glyphs, ids[i]);
-          pen += face.width(ids[i]) * size / 1000;
-          face.used.insert(ids[i]);
+          putNumber(s.glyphs, x - lineX);
+          s.glyphs += ' ';
+          putNumber(s.glyphs, lineY - y);
+          s.glyphs += " Td[";
+          lineX = pen = x;
+          lineY = y;
+          open = true;
+          hex = false;
+        } else {
+          // Where the layout puts a glyph apart from the font's advance.
+          const long long adjust = std::llround((pen - x) * 1000 / size);
+          if (adjust != 0) {
+            if (hex) s.glyphs += '>';
+            hex = false;
+            putInt(s.glyphs, adjust);
+            pen -= adjust * size / 1000;
+          }
         }
-        if (open) s.glyphs += hex ? ">]TJ\n" : "]TJ\n";
+        if (!hex) s.glyphs += '<';
+        hex = true;
+        if (face.embedded) {
+          putHex4(s.glyphs, code);
+        } else {
+          QByteArray two;
+          putHex4(two, code);
+          s.glyphs += two.right(2);
+        }
+        pen += face.width(ids[i]) * size / 1000;
+        face.used.insert(ids[i]);
       }
       if (run.underline() || run.strikeOut() || run.overline()) {
         const QRectF box = run.boundingRect();
         const double base = at.isEmpty() ? 0 : at.first().y();
         const double thick = std::max(1.0, run.rawFont().lineThickness());
         auto bar = [&](double y) {
-          putNumber(s.outlines, box.left());
-          s.outlines += ' ';
-          putNumber(s.outlines, y);
-          s.outlines += ' ';
-          putNumber(s.outlines, box.width());
-          s.outlines += ' ';
-          putNumber(s.outlines, thick);
-          s.outlines += " re f\n";
+          putNumber(s.decorations, box.left());
+          s.decorations += ' ';
+          putNumber(s.decorations, y);
+          s.decorations += ' ';
+          putNumber(s.decorations, box.width());
+          s.decorations += ' ';
+          putNumber(s.decorations, thick);
+          s.decorations += " re f\n";
         };
         if (run.underline()) bar(base + run.rawFont().underlinePosition());
         if (run.strikeOut()) bar(base - run.rawFont().ascent() / 3);
         if (run.overline()) bar(base - run.rawFont().ascent());
       }
     }
+    if (open) s.glyphs += hex ? ">]TJ\n" : "]TJ\n";
     if (unspelled || spelled != text)
       s.actualText = "/Span<</ActualText" + utf16Hex(text) + ">>BDC\n";
     return s;
@@ -475,11 +511,96 @@ struct PdfSurface::Impl {
     return int(images.size()) - 1;
   }
 
+  // The text of each code, for searching and copying; codes of `bytes` bytes.
+  int writeToUnicode(const QList<QPair<quint32, QString>>& mapped, int bytes) {
+    QByteArray cmap =
+        "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
+        "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n";
+    cmap += bytes == 1 ? "<00><FF>" : "<0000><FFFF>";
+    cmap += "\nendcodespacerange\n";
+    auto code = [&](quint32 c) {
+      QByteArray h;
+      putHex4(h, c);
+      return '<' + h.right(2 * bytes) + '>';
+    };
+    for (qsizetype k = 0; k < mapped.size(); k += 100) {
+      const qsizetype n = std::min<qsizetype>(100, mapped.size() - k);
+      putInt(cmap, n);
+      cmap += " beginbfchar\n";
+      for (qsizetype j = k; j < k + n; ++j) {
+        cmap += code(mapped[j].first);
+        cmap += ' ';
+        cmap += utf16Hex(mapped[j].second).replace("<FEFF", "<");
+        cmap += '\n';
+      }
+      cmap += "endbfchar\n";
+    }
+    cmap += "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend";
+    const int id = newObject();
+    writeStream(id, "/Filter/FlateDecode", deflate(cmap, 6));
+    return id;
+  }
+
+  // A face that cannot be embedded, as fonts of 256 glyphs each whose
+  // glyphs are the face's outlines, in thousandths of the em.
+  void writeDrawnFonts(const Face& f, qsizetype index, QByteArray& resources) {
+    QRawFont em = f.raw;
+    em.setPixelSize(1000);
+    for (qsizetype k = 0; k < f.drawn.size(); ++k) {
+      const QVector<quint32>& glyphs = f.drawn[k];
+      QByteArray procs = "<<", names = "[0", widths = "[";
+      QList<QPair<quint32, QString>> mapped;
+      QRectF box;
+      for (qsizetype c = 0; c < glyphs.size(); ++c) {
+        const QPainterPath path = QTransform(1, 0, 0, -1, 0, 0).map(em.pathForGlyph(glyphs[c]));
+        box |= path.boundingRect();
+        QByteArray proc;
+        putNumber(proc, f.width(glyphs[c]));
+        proc += " 0 d0\n";
+        putPath(proc, path);
+        if (!path.isEmpty()) proc += "f\n";
+        const int id = newObject();
+        writeStream(id, "/Filter/FlateDecode", deflate(proc, 6));
+        QByteArray name = "/g";
+        putInt(name, glyphs[c]);
+        procs += name + ' ';
+        putInt(procs, id);
+        procs += " 0 R";
+        names += name;
+        putNumber(widths, f.width(glyphs[c]));
+        widths += ' ';
+        if (f.unicode.contains(glyphs[c])) mapped.append({quint32(c), f.unicode.value(glyphs[c])});
+      }
+      const int toUnicode = writeToUnicode(mapped, 1);
+      const int font = newObject();
+      QByteArray t = "<</Type/Font/Subtype/Type3/FontBBox[";
+      for (double v : {box.left(), box.top(), box.right(), box.bottom()}) {
+        putNumber(t, v);
+        t += ' ';
+      }
+      t += "]/FontMatrix[0.001 0 0 0.001 0 0]/CharProcs" + procs + ">>/Encoding<</Type/Encoding/Differences" +
+           names + "]>>/FirstChar 0/LastChar ";
+      putInt(t, glyphs.size() - 1);
+      t += "/Widths" + widths + "]/ToUnicode ";
+      putInt(t, toUnicode);
+      t += " 0 R/Resources<<>>>>";
+      writeObject(font, t);
+      resources += '/' + resourceName(-int(index + 1) * 1000 - int(k)) + ' ';
+      putInt(resources, font);
+      resources += " 0 R";
+    }
+  }
+
   void writeFonts(QByteArray& resources) {
     resources += "/Font<<";
     for (qsizetype i = 0; i < faces.size(); ++i) {
       Face& f = faces[i];
-      if (!f.embedded || f.used.isEmpty()) continue;
+      if (f.used.isEmpty()) continue;
+      if (!f.embedded) {
+        writeDrawnFonts(f, i, resources);
+        continue;
+      }
       const QByteArray program = subsetTrueType(f.raw, f.used);
       if (program.isEmpty()) {
         failed = true;  // the face was checked when first used
@@ -538,30 +659,10 @@ struct PdfSurface::Impl {
       c += "]>>";
       writeObject(cid, c);
 
-      QByteArray cmap =
-          "/CIDInit/ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-          "/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def\n"
-          "/CMapName/Adobe-Identity-UCS def\n/CMapType 2 def\n"
-          "1 begincodespacerange\n<0000><FFFF>\nendcodespacerange\n";
-      QList<quint32> mapped;
+      QList<QPair<quint32, QString>> mapped;
       for (quint32 g : glyphs)
-        if (f.unicode.contains(g)) mapped << g;
-      for (qsizetype k = 0; k < mapped.size(); k += 100) {
-        const qsizetype n = std::min<qsizetype>(100, mapped.size() - k);
-        putInt(cmap, n);
-        cmap += " beginbfchar\n";
-        for (qsizetype j = k; j < k + n; ++j) {
-          cmap += '<';
-          putHex4(cmap, mapped[j]);
-          cmap += "> ";
-          cmap += utf16Hex(f.unicode.value(mapped[j])).replace("<FEFF", "<");
-          cmap += '\n';
-        }
-        cmap += "endbfchar\n";
-      }
-      cmap += "endcmap\nCMapName currentdict/CMap defineresource pop\nend\nend";
-      const int toUnicode = newObject();
-      writeStream(toUnicode, "/Filter/FlateDecode", deflate(cmap, 6));
+        if (f.unicode.contains(g)) mapped.append({g, f.unicode.value(g)});
+      const int toUnicode = writeToUnicode(mapped, 2);
 
       const int type0 = newObject();
       QByteArray t = "<</Type/Font/Subtype/Type0/BaseFont/" + name +
@@ -778,13 +879,13 @@ void PdfSurface::Print(const QString& text) {
       c += s.glyphs;
       c += "ET\n";
     }
-    if (!s.outlines.isEmpty()) {
+    if (!s.decorations.isEmpty()) {
       c += "q 1 0 0 1 ";
       putNumber(c, at.x());
       c += ' ';
       putNumber(c, at.y());
       c += " cm\n";
-      c += s.outlines;
+      c += s.decorations;
       c += "Q\n";
     }
     if (!s.actualText.isEmpty()) c += "EMC\n";
