@@ -39,6 +39,12 @@ void putNumber(QByteArray& b, double v) {
   b.append(buf, end - buf);
 }
 
+void putPoint(QByteArray& b, double x, double y) {
+  putNumber(b, x);
+  b += ' ';
+  putNumber(b, y);
+}
+
 void putInt(QByteArray& b, long long v) {
   char buf[24];
   b.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr - buf);
@@ -75,18 +81,14 @@ void putPath(QByteArray& b, const QPainterPath& path) {
     if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
       for (int k = 0; k < 3; ++k) {
         const QPainterPath::Element p = path.elementAt(i + k);
-        putNumber(b, p.x);
-        b += ' ';
-        putNumber(b, p.y);
+        putPoint(b, p.x, p.y);
         b += ' ';
       }
       b += "c\n";
       i += 2;
       continue;
     }
-    putNumber(b, e.x);
-    b += ' ';
-    putNumber(b, e.y);
+    putPoint(b, e.x, e.y);
     b += e.type == QPainterPath::MoveToElement ? " m\n" : " l\n";
   }
 }
@@ -145,13 +147,7 @@ struct Snippet {
   QByteArray actualText;
 };
 
-struct FontKey {
-  QString name;
-  qint64 size100;
-  int flags;
-  bool operator==(const FontKey&) const = default;
-};
-size_t qHash(const FontKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.size100, k.flags); }
+using FontKey = TextFontKey;
 
 struct FontEntry {
   QFont font;  // resolved for the device's resolution
@@ -244,9 +240,7 @@ struct PdfSurface::Impl {
     content += " 0 0 ";
     putNumber(content, -s);
     content += ' ';
-    putNumber(content, paint.left() * s);
-    content += ' ';
-    putNumber(content, layout.fullRectPoints().height() - paint.top() * s);
+    putPoint(content, paint.left() * s, layout.fullRectPoints().height() - paint.top() * s);
     content += " cm\n";
   }
   void endPage() {
@@ -372,9 +366,7 @@ struct PdfSurface::Impl {
             lastResource = resource;
             lastSize = size;
           }
-          putNumber(s.glyphs, x - lineX);
-          s.glyphs += ' ';
-          putNumber(s.glyphs, lineY - y);
+          putPoint(s.glyphs, x - lineX, lineY - y);
           s.glyphs += " Td[";
           lineX = pen = x;
           lineY = y;
@@ -407,13 +399,9 @@ struct PdfSurface::Impl {
         const double base = at.isEmpty() ? 0 : at.first().y();
         const double thick = std::max(1.0, run.rawFont().lineThickness());
         auto bar = [&](double y) {
-          putNumber(s.decorations, box.left());
+          putPoint(s.decorations, box.left(), y);
           s.decorations += ' ';
-          putNumber(s.decorations, y);
-          s.decorations += ' ';
-          putNumber(s.decorations, box.width());
-          s.decorations += ' ';
-          putNumber(s.decorations, thick);
+          putPoint(s.decorations, box.width(), thick);
           s.decorations += " re f\n";
         };
         if (run.underline()) bar(base + run.rawFont().underlinePosition());
@@ -457,22 +445,16 @@ struct PdfSurface::Impl {
       // The painter's dash and dot patterns, in pen widths.
       content += '[';
       if (style == 1 || style == 2) {
-        putNumber(content, (style == 1 ? 4 : 1) * w);
-        content += ' ';
-        putNumber(content, 2 * w);
+        putPoint(content, (style == 1 ? 4 : 1) * w, 2 * w);
       }
       content += "]0 d\n";
       dash = style;
     }
   }
   void rect(const QRectF& r) {
-    putNumber(content, r.x());
+    putPoint(content, r.x(), r.y());
     content += ' ';
-    putNumber(content, r.y());
-    content += ' ';
-    putNumber(content, r.width());
-    content += ' ';
-    putNumber(content, r.height());
+    putPoint(content, r.width(), r.height());
     content += " re\n";
   }
 
@@ -805,13 +787,9 @@ void PdfSurface::Line(double x1, double y1, double x2, double y2, std::optional<
   if (mode == LineMode::Line) {
     if (a == b) return;
     d.setPen(c, DrawWidth, DrawStyle, dpiScale);
-    putNumber(d.content, a.x());
-    d.content += ' ';
-    putNumber(d.content, a.y());
+    putPoint(d.content, a.x(), a.y());
     d.content += " m ";
-    putNumber(d.content, b.x());
-    d.content += ' ';
-    putNumber(d.content, b.y());
+    putPoint(d.content, b.x(), b.y());
     d.content += " l S\n";
     return;
   }
@@ -870,24 +848,18 @@ void PdfSurface::Print(const QString& text) {
     d.setFill(ForeColor);
     QByteArray& c = d.content;
     c += s.actualText;
-    if (!s.glyphs.isEmpty()) {
-      c += "BT 1 0 0 -1 ";
-      putNumber(c, at.x());
-      c += ' ';
-      putNumber(c, at.y());
-      c += " Tm\n";
-      c += s.glyphs;
-      c += "ET\n";
-    }
-    if (!s.decorations.isEmpty()) {
-      c += "q 1 0 0 1 ";
-      putNumber(c, at.x());
-      c += ' ';
-      putNumber(c, at.y());
-      c += " cm\n";
-      c += s.decorations;
-      c += "Q\n";
-    }
+    // The glyphs in a text object, the decorations in a saved state, both
+    // with their origin moved to the text's top left.
+    auto atOrigin = [&](const QByteArray& ops, const char* begin, const char* set, const char* end) {
+      if (ops.isEmpty()) return;
+      c += begin;
+      putPoint(c, at.x(), at.y());
+      c += set;
+      c += ops;
+      c += end;
+    };
+    atOrigin(s.glyphs, "BT 1 0 0 -1 ", " Tm\n", "ET\n");
+    atOrigin(s.decorations, "q 1 0 0 1 ", " cm\n", "Q\n");
     if (!s.actualText.isEmpty()) c += "EMC\n";
   }
   CurrentX = ScaleLeft;
@@ -926,9 +898,7 @@ void PdfSurface::PaintPicture(const QImage& picture, double x, double y, double 
   d.content += " 0 0 ";
   putNumber(d.content, -r.height());
   d.content += ' ';
-  putNumber(d.content, r.left());
-  d.content += ' ';
-  putNumber(d.content, r.bottom());
+  putPoint(d.content, r.left(), r.bottom());
   d.content += " cm /Im";
   putInt(d.content, image + 1);
   d.content += " Do Q\n";

@@ -19,13 +19,7 @@ struct TextMeasure::Entry {
 
 namespace {
 
-struct Key {
-  QString name;
-  qint64 size100;
-  int flags;
-  bool operator==(const Key&) const = default;
-};
-size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.size100, k.flags); }
+using Key = TextFontKey;
 
 constexpr int kTable = 0x250;
 

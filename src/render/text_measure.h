@@ -6,6 +6,7 @@
 // their advance tables live for the whole run.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -19,6 +20,17 @@ inline int fontFlags(bool bold, bool italic, bool underline, bool strikeout) {
 }
 // The font such a key stands for.
 QFont keyedFont(const QString& name, qint64 size100, int flags);
+
+// A font cache's key: name, size in hundredths of a point and the flags above.
+struct TextFontKey {
+  QString name;
+  qint64 size100;
+  int flags;
+  bool operator==(const TextFontKey&) const = default;
+};
+inline size_t qHash(const TextFontKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.name, k.size100, k.flags);
+}
 
 // A text laid out as a static text lays itself out: one unwrapped line per
 // line break, leading included. Painters that take text item by item and the

@@ -3,6 +3,7 @@
 // the command line, and the page set beside the one the CUPS printer prints.
 #include <QFile>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QTransform>
@@ -18,6 +19,7 @@
 #include "output/print_cli.h"
 #include "output/printer_choice.h"
 #include "print_support.h"
+#include "render/drawing_surface.h"
 #include "render/renderers.h"
 #include "render/view_state.h"
 #include "test_registry.h"
@@ -322,6 +324,79 @@ class PdfExportTest : public QObject {
     for (int y = 0; y < page.height(); ++y)
       for (int x = 0; x < page.width(); ++x) inked += qGray(page.pixel(x, y)) < 128;
     QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
+  }
+
+  // Everything else a drawing surface does, drawn on our PDF surface and
+  // through QPainter on Qt's PDF writer: the pages look the same.
+  void surfaceDrawsAsThePainter() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) picture.setPixelColor(x + (y % 2) * 20, y, QColor(30, 60, 200));
+    auto draw = [&](DrawingSurface& s) {
+      s.ScaleLeft = 0;
+      s.ScaleTop = 0;
+      s.ScaleWidth = 10000;
+      s.ScaleHeight = 14000;
+      s.Line(500, 500, 9000, 500);
+      s.DrawStyle = 1;
+      s.Line(500, 900, 9000, 900);
+      s.DrawStyle = 0;
+      s.DrawWidth = 4;
+      s.Line(500, 1300, 9000, 2000, 0x0000FF);
+      s.DrawWidth = 1;
+      s.FillStyle = 0;
+      s.FillColor = 0x00C0C0;
+      s.Line(500, 2500, 3000, 4000, {}, LineMode::Box);
+      s.Line(3500, 2500, 6000, 4000, 0x808080, LineMode::FilledBox);
+      s.Circle(7500, 3300, 900);
+      s.Polygon({{100, 300}, {250, 300}, {180, 420}});
+      s.Ellipse(QRectF(300, 300, 150, 80));
+      s.Pie(QRectF(500, 300, 120, 120), QPointF(620, 360), QPointF(560, 300));
+      s.FillStyle = 1;
+      s.Polyline({{100, 450}, {200, 520}, {300, 450}, {400, 520}});
+      s.PaintPicture(picture, 6500, 9000, 2000, 1000);
+      s.FontSize = 16;
+      s.FontUnderline = true;
+      s.CurrentX = 500;
+      s.CurrentY = 9000;
+      s.Print(QStringLiteral("Unterstrichen"));
+      s.FontUnderline = false;
+      s.FontStrikethru = true;
+      s.CurrentX = 500;
+      s.Print(QStringLiteral("Durchgestrichen"));
+      s.FontStrikethru = false;
+      s.FontTransparent = false;
+      s.BackColor = 0xA0A0A0;
+      s.CurrentX = 500;
+      s.Print(QStringLiteral("Hinterlegt"));
+    };
+    QTemporaryDir dir;
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf")), qt = dir.filePath(QStringLiteral("qt.pdf"));
+    {
+      QFile file(ours);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      PdfSurface s(&file, layout, 600);
+      draw(s);
+      QVERIFY(s.finish());
+    }
+    {
+      QPdfWriter writer(qt);
+      writer.setResolution(600);
+      writer.setPageLayout(layout);
+      QPainter painter(&writer);
+      PainterSurface s(&painter, &writer);
+      draw(s);
+    }
+    const QImage a = printtest::pdfPageImage(qt, 1, 100, dir.filePath(QStringLiteral("a")));
+    const QImage b = printtest::pdfPageImage(ours, 1, 100, dir.filePath(QStringLiteral("b")));
+    QVERIFY(!a.isNull() && a.size() == b.size());
+    qint64 inked = 0;
+    const qint64 differing = differingPixels(a, b, &inked);
+    QVERIFY2(inked > 20000 && differing * 1000 < inked,
+             qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
   }
 
   // The command line: sheets, paper and orientation; the pre-selected
