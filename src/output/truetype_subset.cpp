@@ -40,21 +40,54 @@ constexpr quint32 tag(const char* t) {
          quint8(t[3]);
 }
 
-// The glyphs a composite glyph is made of.
-void addComponents(const QByteArray& glyf, qsizetype start, qsizetype end, QVector<quint32>& todo) {
-  if (end - start < 10 || qint16(be16(glyf, start)) >= 0) return;
-  qsizetype p = start + 10;
+// Walks the components of a composite glyph (the bytes of one glyph),
+// calling `each` with the offset of each component's flags. Returns the
+// offset behind the last component, or -1 when the glyph is cut short.
+template <typename Each>
+qsizetype forEachComponent(const QByteArray& glyph, Each each) {
+  qsizetype p = 10;
   for (;;) {
-    if (p + 4 > end) return;
-    const quint16 flags = be16(glyf, p);
-    todo << be16(glyf, p + 2);
+    if (p + 4 > glyph.size()) return -1;
+    const quint16 flags = be16(glyph, p);
+    each(p);
     p += 4;
     p += (flags & 0x0001) ? 4 : 2;  // arguments as words or bytes
     if (flags & 0x0008) p += 2;       // one scale
     else if (flags & 0x0040) p += 4;  // x and y scale
     else if (flags & 0x0080) p += 8;  // two by two
-    if (!(flags & 0x0020)) return;    // no more components
+    if (!(flags & 0x0020)) return p <= glyph.size() ? p : -1;  // no more components
   }
+}
+
+bool isComposite(const QByteArray& glyph) { return glyph.size() >= 10 && qint16(be16(glyph, 0)) < 0; }
+
+// A glyph without its hinting instructions: readers then draw the plain
+// outlines at every size, as Qt's own PDF writer embeds them, instead of
+// running the font's hinting programs (left out too) at screen resolutions.
+QByteArray withoutInstructions(const QByteArray& glyph) {
+  if (glyph.size() < 12) return glyph;
+  if (!isComposite(glyph)) {
+    const qint16 contours = qint16(be16(glyph, 0));
+    const qsizetype lengthAt = 10 + 2 * qsizetype(contours);
+    if (lengthAt + 2 > glyph.size()) return glyph;
+    const qsizetype length = be16(glyph, lengthAt);
+    if (lengthAt + 2 + length > glyph.size()) return glyph;
+    QByteArray out = glyph.left(lengthAt);
+    out += '\0';
+    out += '\0';
+    out += glyph.mid(lengthAt + 2 + length);
+    return out;
+  }
+  // A composite: the instructions follow the last component.
+  qsizetype last = -1;
+  const qsizetype end = forEachComponent(glyph, [&](qsizetype at) { last = at; });
+  const quint16 flags = last >= 0 ? be16(glyph, last) : 0;
+  if (end < 0 || !(flags & 0x0100)) return glyph;
+  QByteArray out = glyph.left(end);
+  const quint16 cleared = flags & ~0x0100;
+  out[last] = char(cleared >> 8);
+  out[last + 1] = char(cleared & 0xFF);
+  return out;
 }
 
 }  // namespace
@@ -82,7 +115,10 @@ QByteArray subsetTrueType(const QRawFont& font, const QSet<quint32>& glyphs) {
     if (g >= quint32(numGlyphs) || keep[g]) continue;
     keep[g] = true;
     const qsizetype start = offset(g), end = offset(g + 1);
-    if (end > start && end <= glyf.size()) addComponents(glyf, start, end, todo);
+    if (end <= start || end > glyf.size()) continue;
+    const QByteArray glyph = glyf.mid(start, end - start);
+    if (isComposite(glyph))
+      forEachComponent(glyph, [&](qsizetype at) { todo << be16(glyph, at + 2); });
   }
 
   QByteArray newGlyf, newLoca;
@@ -90,7 +126,7 @@ QByteArray subsetTrueType(const QRawFont& font, const QSet<quint32>& glyphs) {
     put32(newLoca, quint32(newGlyf.size()));
     const qsizetype start = offset(quint32(g)), end = offset(quint32(g) + 1);
     if (!keep[g] || end <= start || end > glyf.size()) continue;
-    newGlyf += glyf.mid(start, end - start);
+    newGlyf += withoutInstructions(glyf.mid(start, end - start));
     while (newGlyf.size() % 4) newGlyf += '\0';
   }
   put32(newLoca, quint32(newGlyf.size()));
@@ -101,9 +137,12 @@ QByteArray subsetTrueType(const QRawFont& font, const QSet<quint32>& glyphs) {
   QVector<QPair<quint32, QByteArray>> tables = {
       {tag("head"), head}, {tag("hhea"), hhea}, {tag("maxp"), maxp}, {tag("hmtx"), hmtx},
       {tag("loca"), newLoca}, {tag("glyf"), newGlyf}};
-  // The hinting programs the outlines rely on, and the names and metrics
-  // some readers look for.
-  for (const char* t : {"cvt ", "fpgm", "prep", "OS/2", "name"}) {
+  // In place of the font's own programs, one that turns on dropout control,
+  // so thin stems stay visible at low resolutions: SCANCTRL 0x01FF (always),
+  // SCANTYPE 4.
+  tables.append({tag("prep"), QByteArray("\xB8\x01\xFF\x85\xB0\x04\x8D", 7)});
+  // The names and metrics some readers look for.
+  for (const char* t : {"OS/2", "name"}) {
     const QByteArray data = font.fontTable(t);
     if (!data.isEmpty()) tables.append({tag(t), data});
   }

@@ -1,7 +1,8 @@
 #pragma once
 // A TrueType font cut down to the glyphs a PDF uses, for embedding: glyph
 // ids stay as they are (the PDF addresses glyphs by id), the outlines of
-// unused glyphs are left out, and only the tables a PDF reader needs are kept.
+// unused glyphs are left out, and only the tables a PDF reader needs are
+// kept. Hinting is left out: outlines are drawn as they are designed.
 #include <QByteArray>
 #include <QSet>
 
