@@ -174,7 +174,8 @@ struct PdfSurface::Impl {
   QVector<int> pages;
   QByteArray content;
   QVector<Face> faces;
-  QHash<QString, int> faceIndex;
+  QHash<QByteArray, int> faceIndex;  // by font file and face
+  QHash<QRawFont, int> rawIndex;      // by font engine (one per size)
   QHash<FontKey, std::shared_ptr<FontEntry>> fonts;
   FontEntry* font = nullptr;
   FontKey fontKey{{}, -1, -1};
@@ -260,14 +261,23 @@ struct PdfSurface::Impl {
   }
 
   int faceFor(const QRawFont& raw) {
-    const QString key = raw.familyName() + QLatin1Char('\n') + raw.styleName() + QLatin1Char('\n') +
-                        QString::number(raw.weight()) + QLatin1Char('\n') + QString::number(int(raw.style()));
+    auto known = rawIndex.constFind(raw);
+    if (known != rawIndex.constEnd()) return *known;
+    // The same face at another size: the names and the header's checksum
+    // and dates tell one font file from another.
+    const QByteArray head = raw.fontTable("head");
+    const QByteArray key = (raw.familyName() + QLatin1Char('\n') + raw.styleName()).toUtf8() + '\n' +
+                           QByteArray::number(raw.weight()) + '\n' + QByteArray::number(int(raw.style())) +
+                           '\n' + head.mid(8, 4) + head.mid(20, 16);
     auto it = faceIndex.constFind(key);
-    if (it != faceIndex.constEnd()) return *it;
+    if (it != faceIndex.constEnd()) {
+      rawIndex.insert(raw, *it);
+      return *it;
+    }
     Face f;
     f.raw = raw;
-    const QByteArray head = raw.fontTable("head"), hhea = raw.fontTable("hhea"),
-                     hmtx = raw.fontTable("hmtx"), os2 = raw.fontTable("OS/2");
+    const QByteArray hhea = raw.fontTable("hhea"), hmtx = raw.fontTable("hmtx"),
+                     os2 = raw.fontTable("OS/2");
     f.unitsPerEm = std::max<int>(16, be16(head, 18));
     const int metrics = be16(hhea, 34);
     for (int i = 0; i < metrics && 4 * i + 1 < hmtx.size(); ++i) f.advances << be16(hmtx, 4 * i);
@@ -279,6 +289,7 @@ struct PdfSurface::Impl {
     faces << f;
     const int index = int(faces.size()) - 1;
     faceIndex.insert(key, index);
+    rawIndex.insert(raw, index);
     return index;
   }
 
