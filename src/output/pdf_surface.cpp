@@ -157,6 +157,22 @@ struct FontEntry {
   QHash<QString, Snippet> snippets;
 };
 
+// Text without control characters, format characters or line and
+// paragraph separators.
+bool isPlainLine(const QString& text) {
+  for (QChar c : text) {
+    const ushort u = c.unicode();
+    if (u < 0x20 || u == 0x7F) return false;
+    if (u >= 0x80) {
+      const QChar::Category k = c.category();
+      if (k == QChar::Other_Format || k == QChar::Separator_Line || k == QChar::Separator_Paragraph ||
+          k == QChar::Other_Control)
+        return false;
+    }
+  }
+  return true;
+}
+
 // Entries beyond this many per font are dropped all at once.
 constexpr qsizetype kTextCacheLimit = 50000;
 
@@ -310,6 +326,11 @@ struct PdfSurface::Impl {
     font = it.value().get();
   }
 
+  void rememberWidth(const QString& text, double width) {
+    if (font->widths.size() >= kTextCacheLimit) font->widths.clear();
+    font->widths.insert(text, width);
+  }
+
   // Resources: embedded face i as F<i>, drawn font k of face i as T<i>_<k>
   // (negative numbers: -(i * 1000 + k)).
   static QByteArray resourceName(int resource) {
@@ -328,6 +349,10 @@ struct PdfSurface::Impl {
 
   Snippet layOut(const QString& text) {
     const std::shared_ptr<QTextLayout> laid = laidOutText(text, font->font);
+    // A text is mostly measured right after it is printed: the layout's
+    // advance is the font metrics' width to the last bit for one line of
+    // plain text, so the text need not be shaped a second time.
+    if (laid->lineCount() == 1 && isPlainLine(text)) rememberWidth(text, laid->lineAt(0).horizontalAdvance());
     Snippet s;
     QString spelled;
     bool unspelled = false;
@@ -886,7 +911,7 @@ double PdfSurface::TextWidth(const QString& text) {
     w = *it;
   } else {
     w = d.font->metrics.horizontalAdvance(text);
-    if (d.font->widths.size() < kTextCacheLimit) d.font->widths.insert(text, w);
+    d.rememberWidth(text, w);
   }
   return w * ScaleWidth / deviceWidth();
 }

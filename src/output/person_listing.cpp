@@ -32,21 +32,35 @@ QStringList wrapInfoLine(const QString& lineIn, double limit,
                          const std::function<double(const QString&)>& width) {
   QStringList out;
   QString line = lineIn;
-  while (line.size() > 1 && width(line) > limit) {
-    // The longest front part that fits; prefix widths grow with length, so
-    // halving finds the same cut as moving one character at a time.
-    qsizetype lo = 1, hi = line.size() - 1;
+  // Prefix widths grow with length: halving finds the same cuts as moving
+  // one character at a time, with few measurements.
+  auto longestFitting = [&](qsizetype lo, qsizetype hi, auto fits) {
     while (lo < hi) {
       const qsizetype mid = (lo + hi + 1) / 2;
-      if (width(line.left(mid)) <= limit)
+      if (fits(mid))
         lo = mid;
       else
         hi = mid - 1;
     }
-    qsizetype cut = lo;  // at least one character per piece
-    const QString rest = line.left(cut);
-    const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '));
-    if (blank >= 0) cut = blank + 1;  // the blank stays on the printed part
+    return lo;
+  };
+  while (line.size() > 1 && width(line) > limit) {
+    // A piece ends after the last blank of the longest front part that fits
+    // (the blank stays on the printed part). That blank is the last one
+    // whose front part up to and with it fits, so only those parts need
+    // measuring.
+    QVector<qsizetype> blanks;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i)
+      if (line.at(i) == QLatin1Char(' ')) blanks << i;
+    const qsizetype lastBlank = longestFitting(-1, blanks.size() - 1, [&](qsizetype k) {
+      return width(line.left(blanks[k] + 1)) <= limit;
+    });
+    // Without such a blank, the longest front part that fits, at least
+    // one character.
+    const qsizetype cut = lastBlank >= 0 ? blanks[lastBlank] + 1
+                                         : longestFitting(1, line.size() - 1, [&](qsizetype k) {
+                                             return width(line.left(k)) <= limit;
+                                           });
     out << line.left(cut);
     line = line.mid(cut);
   }
