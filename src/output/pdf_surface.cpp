@@ -23,6 +23,8 @@ namespace {
 // Numbers with at most two decimals: device pixels at printer resolution,
 // where a hundredth is far below what any reader can show.
 void putNumber(QByteArray& b, double v) {
+  // Far beyond any page; keeps the rounding below in range.
+  v = std::isfinite(v) ? std::clamp(v, -1e12, 1e12) : 0;
   long long n = std::llround(v * 100);
   if (n < 0) {
     b += '-';
