@@ -249,7 +249,11 @@ class PdfExportTest : public QObject {
     QVERIFY(fonts.waitForFinished(30000));
     const QStringList rows = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     QVERIFY(!rows.isEmpty());
-    static const QRegularExpression embedded(QStringLiteral("CID TrueType +Identity-H +yes +yes +yes "));
+    // Embedded subsets with their Unicode text; a face that cannot be
+    // embedded (a CJK font with CFF outlines, where one is installed) as a
+    // font of drawn glyphs.
+    static const QRegularExpression embedded(
+        QStringLiteral("CID TrueType +Identity-H +yes +yes +yes |Type 3 +Custom +yes +no +yes "));
     for (const QString& row : rows) QVERIFY2(row.contains(embedded), qPrintable(row));
   }
 
