@@ -225,6 +225,8 @@ class PdfExportTest : public QObject {
         {QStringLiteral("Mia 😀"), QStringLiteral("Øster")},
         {QStringLiteral("Jörg"), QStringLiteral("Müller-Weiß")},
         {QStringLiteral("Raffaela"), QStringLiteral("Stiffler")},
+        {QStringLiteral("דוד"), QStringLiteral("כהן")},
+        {QStringLiteral("Ǆemal"), QStringLiteral("Đorđević")},
     };
     QTemporaryDir dir;
     Genogram g;
