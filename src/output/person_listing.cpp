@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "document/genogram.h"
 #include "output/printing.h"
@@ -32,9 +33,35 @@ QStringList wrapInfoLine(const QString& lineIn, double limit,
                          const std::function<double(const QString&)>& width) {
   QStringList out;
   QString line = lineIn;
-  // Prefix widths grow with length: halving finds the same cuts as moving
-  // one character at a time, with few measurements.
-  auto longestFitting = [&](qsizetype lo, qsizetype hi, auto fits) {
+  // The last of the candidates lo+1..hi for which `fits` holds, or lo when
+  // none does. Prefix widths grow with length, so `fits` holds up to some
+  // candidate and not after it: probing outwards from a guess and halving
+  // what is left finds the same cut as moving one character at a time, with
+  // few measurements when the guess is near.
+  auto lastFitting = [](qsizetype guess, qsizetype lo, qsizetype hi, auto fits) {
+    if (guess > lo && guess <= hi) {
+      if (fits(guess)) {
+        lo = guess;
+        for (qsizetype step = 1; lo < hi; step *= 2) {
+          const qsizetype probe = std::min(hi, lo + step);
+          if (!fits(probe)) {
+            hi = probe - 1;
+            break;
+          }
+          lo = probe;
+        }
+      } else {
+        hi = guess - 1;
+        for (qsizetype step = 1; lo < hi; step *= 2) {
+          const qsizetype probe = std::max(lo + 1, hi - step + 1);
+          if (fits(probe)) {
+            lo = probe;
+            break;
+          }
+          hi = probe - 1;
+        }
+      }
+    }
     while (lo < hi) {
       const qsizetype mid = (lo + hi + 1) / 2;
       if (fits(mid))
@@ -44,7 +71,9 @@ QStringList wrapInfoLine(const QString& lineIn, double limit,
     }
     return lo;
   };
-  while (line.size() > 1 && width(line) > limit) {
+  for (double full = width(line); line.size() > 1 && full > limit; full = width(line)) {
+    // Where the line would be cut if its characters were equally wide.
+    const qsizetype guess = qsizetype(double(line.size()) * limit / full);
     // A piece ends after the last blank of the longest front part that fits
     // (the blank stays on the printed part). That blank is the last one
     // whose front part up to and with it fits, so only those parts need
@@ -52,13 +81,15 @@ QStringList wrapInfoLine(const QString& lineIn, double limit,
     QVector<qsizetype> blanks;
     for (qsizetype i = 0; i + 1 < line.size(); ++i)
       if (line.at(i) == QLatin1Char(' ')) blanks << i;
-    const qsizetype lastBlank = longestFitting(-1, blanks.size() - 1, [&](qsizetype k) {
+    const qsizetype nearBlank =
+        qsizetype(std::upper_bound(blanks.cbegin(), blanks.cend(), guess - 1) - blanks.cbegin()) - 1;
+    const qsizetype lastBlank = lastFitting(nearBlank, -1, blanks.size() - 1, [&](qsizetype k) {
       return width(line.left(blanks[k] + 1)) <= limit;
     });
     // Without such a blank, the longest front part that fits, at least
     // one character.
     const qsizetype cut = lastBlank >= 0 ? blanks[lastBlank] + 1
-                                         : longestFitting(1, line.size() - 1, [&](qsizetype k) {
+                                         : lastFitting(guess, 1, line.size() - 1, [&](qsizetype k) {
                                              return width(line.left(k)) <= limit;
                                            });
     out << line.left(cut);
