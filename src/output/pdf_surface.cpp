@@ -321,7 +321,9 @@ struct PdfSurface::Impl {
     fontKey = FontKey{s.FontName, size100, flags};
     auto it = fonts.find(fontKey);
     if (it == fonts.end()) {
-      const QFont f(keyedFont(s.FontName, size100, flags), &device);
+      QFont keyed = keyedFont(s.FontName, size100, flags);
+      keyed.setStyleStrategy(QFont::PreferAntialias);  // matched as the painter surfaces match it
+      const QFont f(keyed, &device);
       const QFontMetricsF metrics(f, &device);
       it = fonts.insert(fontKey, std::make_shared<FontEntry>(FontEntry{f, metrics, metrics.height(), {}, {}}));
     }
