@@ -405,6 +405,35 @@ class PdfExportTest : public QObject {
              qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
   }
 
+  // A device that stops taking bytes part way (a full disk): the surface
+  // says so when it finishes, however far the failure lies behind.
+  void surfaceReportsAFailedWrite() {
+    class FillingDevice : public QIODevice {
+     public:
+      explicit FillingDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+      qint64 readData(char*, qint64) override { return -1; }
+      qint64 writeData(const char*, qint64 n) override {
+        if (n > room_) return -1;
+        room_ -= n;
+        return n;
+      }
+
+     private:
+      qint64 room_;
+    };
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    for (qint64 room : {qint64(10), qint64(2000), qint64(1) << 40}) {
+      FillingDevice device(room);
+      PdfSurface s(&device, layout, 600);
+      setListingPage(s, s.deviceWidth(), s.deviceHeight());
+      for (int page = 0; page < 3; ++page) {
+        for (int i = 0; i < 40; ++i) s.Print(QStringLiteral("Zeile %1 auf Seite %2").arg(i).arg(page));
+        if (page < 2) s.newPage();
+      }
+      QCOMPARE(s.finish(), room > 100000);
+    }
+  }
+
   // The command line: sheets, paper and orientation; the pre-selected
   // sheets without --sheets; the listing; what it refuses.
   void commandLine() {
