@@ -266,7 +266,9 @@ class PdfExportTest : public QObject {
     QTemporaryDir dir;
     Genogram g;
     for (int i = 1; i <= 30; ++i) {
-      g.CurrentPerson = makePerson(i, 0, 0, QStringLiteral("Wałęsa%1").arg(i), QStringLiteral("Nguyễn Thị"));
+      static const QStringList firstNames = {QStringLiteral("Nguyễn Thị"), QStringLiteral("דוד כהן"),
+                                             QStringLiteral("Γιώργος"), QStringLiteral("Huệ")};
+      g.CurrentPerson = makePerson(i, 0, 0, QStringLiteral("Wałęsa%1").arg(i), firstNames[i % 4]);
       g.CurrentPerson.Info = QStringLiteral("Eine Notiz, die lang genug ist, um umbrochen zu werden: ") +
                              QString(40, QLatin1Char('x')).replace(QLatin1String("xxxx"), QLatin1String("Wort "));
       g.CurrentPerson.Features[0] = QStringLiteral("Ärztin");
