@@ -12,6 +12,7 @@
 
 #include "document/genogram.h"
 #include "render/metafile.h"
+#include "render/png_writer.h"
 #include "render/render_context.h"
 #include "render/scene.h"
 #include "render/svg_surface.h"
@@ -157,9 +158,7 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error,
     img.setDotsPerMeterY(dpm);
     render(&img, true);
     QSaveFile f(path);
-    // Quality 85 is zlib level 1: the drawing's large plain areas pack almost
-    // as small as at the default level, in a fraction of the time.
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG", 85) || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    if (!f.open(QIODevice::WriteOnly) || !writeOpaquePng(img, &f) || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
     return true;
   }
   if (ext == QLatin1String("pdf")) {
