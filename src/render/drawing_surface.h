@@ -114,6 +114,7 @@ class PainterSurface : public DrawingSurface {
   double pixelOffsetY() const { return -ScaleTop * pixelsPerUnitY(); }
 
   struct FontEntry;
+  struct TextEntry;
   struct TextLayouts;
 
  private:
@@ -124,6 +125,7 @@ class PainterSurface : public DrawingSurface {
   void applyBrush(bool filled, qint32 color);
   QPointF snapPoint(QPointF p, double width) const;
   double deviceWidth(const QString& text);
+  TextEntry& textEntry(const FontEntry& f, const QString& text);
 
   QPainter* p_;
   double devW_, devH_;
@@ -142,6 +144,11 @@ class PainterSurface : public DrawingSurface {
   std::unique_ptr<TextLayouts> layouts_;
   const FontEntry* font_ = nullptr;
   const FontEntry* painterFont_ = nullptr;  // the font last given to the painter
+  // The text entry last looked up, while its font's texts are unchanged.
+  const FontEntry* memoFont_ = nullptr;
+  quint64 memoGeneration_ = 0;
+  QString memoText_;
+  TextEntry* memoEntry_ = nullptr;
   QString fontKeyName_;
   double fontKeySize_ = -1;
   int fontKeyFlags_ = -1;
