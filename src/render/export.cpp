@@ -44,9 +44,10 @@ class BoundsSurface : public DrawingSurface {
     add(QRectF(x - r, y - r, 2 * r, 2 * r));
   }
   void Print(const QString& text) override {
-    add(QRectF(CurrentX, CurrentY, TextWidth(text), TextHeight(text)));
+    const double h = TextHeight(text);
+    add(QRectF(CurrentX, CurrentY, TextWidth(text), h));
     CurrentX = ScaleLeft;
-    CurrentY += TextHeight(text);
+    CurrentY += h;
   }
   double TextWidth(const QString& text) override { return font().width(text) * kTwipsPerPixel / vf_; }
   double TextHeight(const QString&) override { return font().lineHeight() * kTwipsPerPixel / vf_; }
