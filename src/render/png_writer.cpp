@@ -3,7 +3,6 @@
 #include <QIODevice>
 #include <QImage>
 #include <png.h>
-#include <zlib.h>
 #include <csetjmp>
 
 namespace {
@@ -33,12 +32,10 @@ bool writeRows(png_structp png, png_infop info, const QImage& image, QIODevice* 
                  PNG_RESOLUTION_METER);
   // Choosing a filter per row costs more than all the compressing at the
   // fastest level, and for a drawing it packs no smaller than no filter.
-  // Runs of equal bytes (white rows, filled boxes) are most of what packs:
-  // looking only for those halves the compression time for a file about a
-  // third larger than a full search at the fastest level would write.
+  // (Looking for runs of equal bytes only is no faster on a real drawing,
+  // and its file is far larger.)
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, 1);
-  png_set_compression_strategy(png, Z_RLE);
   png_set_compression_buffer_size(png, 1 << 18);
   png_write_info(png, info);
   // Rows are 32-bit pixels in memory (0xffRRGGBB): the padding byte is

@@ -1,7 +1,7 @@
 #pragma once
 // Writes large opaque pictures (the whole drawing as PNG) quickly: no
-// per-row filter search and run-length compression. A drawing is mostly
-// plain white rows, which pack small without filtering.
+// per-row filter search and the fastest compression level. A drawing is
+// mostly plain white rows, which pack small without filtering.
 class QImage;
 class QIODevice;
 
