@@ -44,21 +44,28 @@ struct PainterSurface::TextLayouts {
 
 bool isKnownFontFamily(const QString& nameIn) {
   // Asked once per name: the font database is slow to ask on every label,
-  // and most labels name the font of the one before.
-  thread_local QString lastName;
-  thread_local bool lastKnown = false;
-  if (!lastName.isEmpty() && nameIn == lastName) return lastKnown;
+  // and labels switch among the few fonts of the ones before.
+  struct Answer {
+    QString name;
+    bool known = false;
+  };
+  constexpr int kRecent = 4;
+  thread_local Answer recent[kRecent];
+  thread_local int next = 0;
+  for (const Answer& a : recent)
+    if (!a.name.isEmpty() && nameIn == a.name) return a.known;
   const QString name = nameIn.trimmed();
   if (name.isEmpty()) return false;
+  auto remember = [&](bool has) {
+    recent[next] = Answer{nameIn, has};
+    next = (next + 1) % kRecent;
+    return has;
+  };
   static QMutex mutex;
   static QHash<QString, bool> known;
   QMutexLocker lock(&mutex);
   auto it = known.constFind(name);
-  if (it != known.constEnd()) {
-    lastName = name;
-    lastKnown = *it;
-    return *it;
-  }
+  if (it != known.constEnd()) return remember(*it);
   // A name the system has, or one that font matching gives a stand-in of its
   // own (a metric-compatible font for "Arial"), unlike a name nobody knows,
   // which ends in the general fallback.
@@ -66,9 +73,7 @@ bool isKnownFontFamily(const QString& nameIn) {
       QFontInfo(QFont(QStringLiteral("Kinscribe-No-Such-Family-7f3a"))).family();
   const bool has = QFontDatabase::hasFamily(name) || QFontInfo(QFont(name)).family() != fallback;
   known.insert(name, has);
-  lastName = name;
-  lastKnown = has;
-  return has;
+  return remember(has);
 }
 
 namespace {
@@ -203,6 +208,17 @@ const PainterSurface::FontEntry& PainterSurface::font() {
   const qint64 size100 = qint64(std::llround(size * 100));
   if (font_ && fontKeyName_ == FontName && fontKeySize_ == size100 && fontKeyFlags_ == flags)
     return *font_;
+  fontKeyName_ = FontName;
+  fontKeySize_ = size100;
+  fontKeyFlags_ = flags;
+  // Labels switch among a few fonts: those are found without hashing the name
+  // (the device, and so its resolution, stays).
+  for (const RecentFont& r : recentFonts_) {
+    if (r.entry && r.size100 == size100 && r.flags == flags && r.name == FontName) {
+      font_ = r.entry;
+      return *font_;
+    }
+  }
   const int dpi = p_->device()->logicalDpiY();
   FontKey key{FontName, size100, flags, dpi};
   auto& cache = fontCache();
@@ -215,9 +231,8 @@ const PainterSurface::FontEntry& PainterSurface::font() {
     it = cache.insert(key, entry);
   }
   font_ = it.value().get();
-  fontKeyName_ = FontName;
-  fontKeySize_ = size100;
-  fontKeyFlags_ = flags;
+  recentFonts_[nextRecentFont_] = RecentFont{FontName, size100, flags, font_};
+  nextRecentFont_ = (nextRecentFont_ + 1) % kRecentFonts;
   return *font_;
 }
 
