@@ -1950,8 +1950,8 @@ Do you want to restore them? (No discards them.)</translation>
         <translation>Click here to select!</translation>
     </message>
     <message>
-        <source>Der Text ist zu lang: ein Feld fasst höchstens %1 Zeichen.</source>
-        <translation>The text is too long: a field holds at most %1 characters.</translation>
+        <source>Der Text ist zu lang: ein Feld fasst höchstens %1 Zeichen, und ein Zeichen außerhalb der westeuropäischen Schrift zählt dabei mehrfach.</source>
+        <translation>The text is too long: a field holds at most %1 characters, and a character outside the Western European script counts several times.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -144,7 +145,16 @@ int runCommandLineTool(const QStringList& argsIn, QTextStream& out, QTextStream&
     out << "Kinscribe " << KINSCRIBE_VERSION << ", " << kVersionString << Qt::endl;
     return 0;
   }
-  if (!op.startsWith(QLatin1String("--"))) return -1;
+  // A file name first with an option beside it (`--lang en a.kns`) names
+  // no command: say how to call the program instead of ending silently.
+  if (!op.startsWith(QLatin1String("--"))) {
+    const bool option = any || std::any_of(args.cbegin(), args.cend(), [](const QString& a) {
+                          return a.startsWith(QLatin1String("--"));
+                        });
+    if (!option) return -1;
+    err << usage();
+    return 2;
+  }
 
   if ((op == QLatin1String("--encrypt") || op == QLatin1String("--decrypt")) && args.size() == 3)
     return convertEncryption(op == QLatin1String("--encrypt"), args[1], args[2], prompts, err);

@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <QTextStream>
 
-// Returns -1 when the arguments hold none of these options (the editor then
-// starts), else the exit code. With `processEnds` the document read is left
+// Returns -1 when the arguments hold no option at all (the editor then
+// starts), else the exit code; an option that names no command is a usage
+// error (exit code 2). With `processEnds` the document read is left
 // for the system to take back when the process ends right afterwards.
 int runCommandLineTool(const QStringList& args, QTextStream& out, QTextStream& err,
                        bool processEnds = false);

@@ -56,7 +56,8 @@ QComboBox* numberList(int from, int to, QWidget* parent) {
 }
 
 QString storedTextLimitMessage() {
-  return QCoreApplication::translate("Strings", "Der Text ist zu lang: ein Feld fasst höchstens %1 Zeichen.")
+  return QCoreApplication::translate("Strings", "Der Text ist zu lang: ein Feld fasst höchstens %1 Zeichen, und ein Zeichen außerhalb "
+                                     "der westeuropäischen Schrift zählt dabei mehrfach.")
       .arg(kMaxStoredText);
 }
 

@@ -12,6 +12,13 @@ execute_process(COMMAND ${KINSCRIBE} --lang en --dump ${WORK}/missing.kns
 if(NOT rc EQUAL 1 OR NOT err MATCHES "Invalid Filename or File not found.")
   message(FATAL_ERROR "--dump of a missing file: ${rc} ${err}")
 endif()
+# An option beside a plain file name names no command: the usage, not a silent end.
+foreach(call "--lang;en;${WORK}/missing.kns" "${WORK}/missing.kns;--legend")
+  execute_process(COMMAND ${KINSCRIBE} ${call} ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "--help")
+    message(FATAL_ERROR "${call}: ${rc} ${err}")
+  endif()
+endforeach()
 file(WRITE ${WORK}/junk.kns "this is not a genogram")
 execute_process(COMMAND ${KINSCRIBE} --dump ${WORK}/junk.kns ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 1 OR NOT err MATCHES "Ungültiges Dateiformat oder falsche Programmversion.")
