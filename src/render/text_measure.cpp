@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 struct TextMeasure::Entry {
   QFontMetricsF metrics;
   double height;
   double pixelSize;
   // Advances of the first 0x250 characters (Latin scripts), -1 until measured.
-  QVector<double> advances;
+  std::vector<double> advances;
 };
 
 namespace {
@@ -59,16 +60,25 @@ void TextMeasure::setFont(const QString& name, double size, bool bold, bool ital
   name_ = name;
   size100_ = size100;
   flags_ = flags;
+  // Labels switch among a few fonts: those are found without hashing the name.
+  for (const Recent& r : recent_) {
+    if (r.entry && r.size100 == size100 && r.flags == flags && r.name == name) {
+      entry_ = r.entry;
+      return;
+    }
+  }
   const Key key{name, size100, flags};
   auto& cache = entries();
   auto it = cache.find(key);
   if (it == cache.end()) {
     QFontMetricsF m(keyedFont(name, size100, flags), &referenceDevice());
     auto e = std::make_shared<Entry>(Entry{m, m.height(), size100 / 100.0 * 96 / 72,
-                                           QVector<double>(kTable, -1)});
+                                           std::vector<double>(kTable, -1)});
     it = cache.insert(key, e);
   }
   entry_ = it.value().get();
+  recent_[nextRecent_] = Recent{name, size100, flags, entry_};
+  nextRecent_ = (nextRecent_ + 1) % kRecent;
 }
 
 double TextMeasure::advance(QChar c) {

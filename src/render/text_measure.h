@@ -62,4 +62,13 @@ class TextMeasure {
   QString name_;
   qint64 size100_ = -1;
   int flags_ = -1;
+  struct Recent {
+    QString name;
+    qint64 size100 = -1;
+    int flags = -1;
+    Entry* entry = nullptr;
+  };
+  static constexpr int kRecent = 8;
+  Recent recent_[kRecent];
+  int nextRecent_ = 0;
 };
