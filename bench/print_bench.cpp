@@ -1,6 +1,7 @@
 // Printing: one sheet of a generated genogram onto an in-process PDF printer
 // (the sheet with the most persons), and the person data listing of the
-// whole document, for 2,000 and 32,000 persons.
+// whole document, for 2,000 and 32,000 persons (and of one whose texts all
+// differ).
 #ifdef KINSCRIBE_BENCH_PRINT
 #include <QPageLayout>
 #include <QPainter>
@@ -90,8 +91,38 @@ void BM_ListingPdf(benchmark::State& state) {
   state.counters["persons"] = g.PersonCount();
 }
 
+// The listing of a document whose texts are all different, as in a real
+// file: every name, occupation and note its own, notes long enough to wrap.
+// Each distinct text is laid out once, so this is the listing's worst case.
+void BM_ListingPdfDistinctTexts(benchmark::State& state) {
+  static std::map<int, std::unique_ptr<Genogram>> made;
+  auto& g = made[int(state.range(0))];
+  if (!g) {
+    g = std::make_unique<Genogram>();
+    generateGenogram(*g, int(state.range(0)), 42);
+    static const char* const words[] = {"Termin", "Schule", "Umzug", "Trennung", "Arbeit", "Großmutter",
+                                        "Krankheit", "Geschwister", "Gespräch", "Wohnung", "Ausbildung"};
+    for (int i = 1; i <= g->PersonCount(); ++i) {
+      PersonRecord& p = g->store.persons.edit(i);
+      const QString n = QString::number(i, 36);
+      p.Surname += n;
+      p.FirstName += n;
+      p.Features[0] += n;
+      QString info;
+      for (int w = 0; w < 6 + i % 25; ++w) info += QLatin1String(words[(i * 7 + w * 3) % 11]) + n + QLatin1Char(' ');
+      p.Info = info.trimmed();
+    }
+  }
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("listing.pdf"));
+  for (auto _ : state)
+    writeListingPdf(*g, QPageSize(QPageSize::A4), QStringLiteral("Kinscribe - BENCH.KNS"), path, nullptr);
+  state.counters["persons"] = g->PersonCount();
+}
+
 }  // namespace
 
+BENCHMARK(BM_ListingPdfDistinctTexts)->Arg(32000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SheetsPdf)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListingPdf)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PrintSheet)->Arg(2000)->Arg(32000)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,8 @@ first frame, beside a floor (copying the document with cp, reading it with
 cat) and the bare start-up (--version); the same document encrypted, the
 key derivation alone (--decrypt of an empty document), and the document
 encrypted under the lightest key derivation, which shows the container's own
-cost without the derivation's spread. Prints medians and ratios.
+cost without the derivation's spread; the person listing as PDF. Prints
+medians and ratios.
 
     bench/whole_process.py [--build build] [--persons 32000] [--runs 7] [--xvfb] [--unicode]
 
@@ -106,6 +107,7 @@ def main():
             ("--dump", [program, "--dump", doc], cli_env),
             ("--export png", [program, "--export", os.path.join(work, "out.png"), doc], cli_env),
             ("--export svg", [program, "--export", os.path.join(work, "out.svg"), doc], cli_env),
+            ("--listing pdf", [program, "--listing", os.path.join(work, "listing.pdf"), doc], cli_env),
             ("key derivation (--decrypt 0)", [program, "--decrypt", empty_sealed, out] + pf, cli_env),
             ("--convert encrypted", [program, "--convert", sealed, out] + pf, cli_env),
             ("--dump encrypted", [program, "--dump", sealed] + pf, cli_env),

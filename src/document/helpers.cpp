@@ -5,7 +5,9 @@
 
 #include "document/record_codec.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 QString CommentPart(const QString& text, int n) {
   const qsizetype at = text.indexOf(QLatin1String("#$#"));
@@ -105,26 +107,54 @@ void KnotenBerechnen(PartnershipRecord& p, const LayoutSettings& layout) {
 }
 
 void x1x2Berechnen(Genogram& g) {
-  // Keyed by Id rather than a fixed table, so any Id is handled.
-  std::unordered_map<qint32, std::pair<Variant, Variant>> extents;
-  extents.reserve(std::size_t(g.PartnershipCount()));
-  for (const PartnershipRecord& p : g.store.partnerships)
-    extents.emplace(p.Id.toLong(), std::make_pair(p.X1, p.X2));
+  // The slot of each partnership Id (its first record, as a scan finds it).
+  // Ids are counted up from 1, so a table indexed by Id serves; a document
+  // with Ids far beyond its count falls back to a hash. Runs after every
+  // drag: nothing here copies a value or allocates per record.
+  const auto& ps = g.store.partnerships;
+  const int n = ps.count();
+  qint32 lowest = 0, highest = 0;
+  for (const PartnershipRecord& p : ps) {
+    const qint32 id = p.Id.toLong();
+    lowest = std::min(lowest, id);
+    highest = std::max(highest, id);
+  }
+  const bool dense = lowest >= 0 && qint64(highest) <= 4 * qint64(n) + 1024;
+  std::vector<int> slotById(dense ? std::size_t(highest) + 1 : 0, 0);
+  std::unordered_map<qint32, int> slotByIdSparse;
+  if (!dense) slotByIdSparse.reserve(std::size_t(n));
+  for (int i = 1; i <= n; ++i) {
+    const qint32 id = ps.at(i).Id.toLong();
+    if (dense) {
+      if (slotById[std::size_t(id)] == 0) slotById[std::size_t(id)] = i;
+    } else {
+      slotByIdSparse.emplace(id, i);
+    }
+  }
+  auto slotOf = [&](qint32 id) {
+    if (dense) return id >= 0 && id <= highest ? slotById[std::size_t(id)] : 0;
+    auto it = slotByIdSparse.find(id);
+    return it == slotByIdSparse.end() ? 0 : it->second;
+  };
+  static const Variant none;
   // Only records whose values change are written, so that a drag does not
   // pass every parenthood through the undo journal and the spatial index.
   auto& es = g.store.parenthoods;
   for (int i = 1; i <= es.count(); ++i) {
     const ParenthoodRecord& e = es.at(i);
-    auto it = extents.find(e.Partnership.toLong());
-    const Variant x1 = it == extents.end() ? Variant() : it->second.first;
-    const Variant x2 = it == extents.end() ? Variant() : it->second.second;
+    const int slot = slotOf(e.Partnership.toLong());
+    const Variant& x1 = slot ? ps.at(slot).X1 : none;
+    const Variant& x2 = slot ? ps.at(slot).X2 : none;
     auto same = [](const Variant& a, const Variant& b) {
       return a == b && std::signbit(a.toDouble()) == std::signbit(b.toDouble());
     };
     if (same(e.ParentX1, x1) && same(e.ParentX2, x2)) continue;
+    // Copied before the write: editing a parenthood leaves the partnerships
+    // in place, but the values are taken as they stand now.
+    const Variant v1 = x1, v2 = x2;
     ParenthoodRecord& w = es.edit(i);
-    w.ParentX1 = x1;
-    w.ParentX2 = x2;
+    w.ParentX1 = v1;
+    w.ParentX2 = v2;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "document/genogram.h"
+#include "output/pdf_surface.h"
 #include "output/person_listing.h"
 #include "output/printer_choice.h"
 #include "strings/string_table.h"
@@ -42,18 +43,28 @@ QByteArray xmpMetadata(const QString& title, const QString& author) {
   return x.toUtf8();
 }
 
-// Opens the target through a save file, lets `paint` fill the PDF and
-// replaces the target only when everything was written.
-template <typename Paint>
-bool writePdf(const QString& path, const QPageLayout& layout, const QString& title,
-              const QString& author, QString* error, Paint paint) {
+// Opens the target through a save file, lets `write` fill it and replaces
+// the target only when everything was written.
+template <typename Write>
+bool saveAtomically(const QString& path, QString* error, Write write) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = cannotWrite(path);
     return false;
   }
-  bool painted = false;
-  {
+  if (!write(file) || !file.commit()) {
+    file.cancelWriting();
+    if (error) *error = cannotWrite(path);
+    return false;
+  }
+  return true;
+}
+
+// A PDF painted through Qt's PDF writer.
+template <typename Paint>
+bool writePdf(const QString& path, const QPageLayout& layout, const QString& title,
+              const QString& author, QString* error, Paint paint) {
+  return saveAtomically(path, error, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
     // Pens are measured in device pixels, as on the printer.
     pdf.setResolution(600);
@@ -61,14 +72,8 @@ bool writePdf(const QString& path, const QPageLayout& layout, const QString& tit
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("Kinscribe"));
     pdf.setDocumentXmpMetadata(xmpMetadata(title, author));
-    painted = paint(pdf);
-  }
-  if (!painted || !file.commit()) {
-    file.cancelWriting();
-    if (error) *error = cannotWrite(path);
-    return false;
-  }
-  return true;
+    return paint(pdf);
+  });
 }
 
 }  // namespace
@@ -101,7 +106,14 @@ bool writeListingPdf(const Genogram& g, const QPageSize& paper, const QString& c
   // A printer's page keeps a margin; the PDF page gets one of its own.
   const QPageLayout layout(paper, QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
                            QPageLayout::Millimeter);
-  return writePdf(path, layout, pdfTitle(g, caption), pdfAuthor(g), error, [&](QPdfWriter& pdf) {
-    return paintListingPages(g, pdf, caption) == PagesResult::Done;
+  const QString title = pdfTitle(g, caption);
+  // Thousands of pages of text: written by our own PDF surface, which lays
+  // out each distinct text once, rather than glyph by glyph through Qt's.
+  return saveAtomically(path, error, [&](QIODevice& file) {
+    PdfSurface s(&file, layout, 600);
+    s.setDocumentInfo(title, QStringLiteral("Kinscribe"), xmpMetadata(title, pdfAuthor(g)));
+    setListingPage(s, s.deviceWidth(), s.deviceHeight());
+    drawPersonListing(g, s, caption, [&s] { return s.newPage(); });
+    return s.finish();
   });
 }

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 #include "document/genogram.h"
 #include "output/printing.h"
@@ -32,21 +33,65 @@ QStringList wrapInfoLine(const QString& lineIn, double limit,
                          const std::function<double(const QString&)>& width) {
   QStringList out;
   QString line = lineIn;
-  while (line.size() > 1 && width(line) > limit) {
-    // The longest front part that fits; prefix widths grow with length, so
-    // halving finds the same cut as moving one character at a time.
-    qsizetype lo = 1, hi = line.size() - 1;
+  // The last of the candidates lo+1..hi for which `fits` holds, or lo when
+  // none does. Prefix widths grow with length, so `fits` holds up to some
+  // candidate and not after it: probing outwards from a guess and halving
+  // what is left finds the same cut as moving one character at a time, with
+  // few measurements when the guess is near.
+  auto lastFitting = [](qsizetype guess, qsizetype lo, qsizetype hi, auto fits) {
+    if (guess > lo && guess <= hi) {
+      if (fits(guess)) {
+        lo = guess;
+        for (qsizetype step = 1; lo < hi; step *= 2) {
+          const qsizetype probe = std::min(hi, lo + step);
+          if (!fits(probe)) {
+            hi = probe - 1;
+            break;
+          }
+          lo = probe;
+        }
+      } else {
+        hi = guess - 1;
+        for (qsizetype step = 1; lo < hi; step *= 2) {
+          const qsizetype probe = std::max(lo + 1, hi - step + 1);
+          if (fits(probe)) {
+            lo = probe;
+            break;
+          }
+          hi = probe - 1;
+        }
+      }
+    }
     while (lo < hi) {
       const qsizetype mid = (lo + hi + 1) / 2;
-      if (width(line.left(mid)) <= limit)
+      if (fits(mid))
         lo = mid;
       else
         hi = mid - 1;
     }
-    qsizetype cut = lo;  // at least one character per piece
-    const QString rest = line.left(cut);
-    const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '));
-    if (blank >= 0) cut = blank + 1;  // the blank stays on the printed part
+    return lo;
+  };
+  for (double full = width(line); line.size() > 1 && full > limit; full = width(line)) {
+    // Where the line would be cut if its characters were equally wide.
+    const qsizetype guess = qsizetype(double(line.size()) * limit / full);
+    // A piece ends after the last blank of the longest front part that fits
+    // (the blank stays on the printed part). That blank is the last one
+    // whose front part up to and with it fits, so only those parts need
+    // measuring.
+    QVector<qsizetype> blanks;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i)
+      if (line.at(i) == QLatin1Char(' ')) blanks << i;
+    const qsizetype nearBlank =
+        qsizetype(std::upper_bound(blanks.cbegin(), blanks.cend(), guess - 1) - blanks.cbegin()) - 1;
+    const qsizetype lastBlank = lastFitting(nearBlank, -1, blanks.size() - 1, [&](qsizetype k) {
+      return width(line.left(blanks[k] + 1)) <= limit;
+    });
+    // Without such a blank, the longest front part that fits, at least
+    // one character.
+    const qsizetype cut = lastBlank >= 0 ? blanks[lastBlank] + 1
+                                         : lastFitting(guess, 1, line.size() - 1, [&](qsizetype k) {
+                                             return width(line.left(k)) <= limit;
+                                           });
     out << line.left(cut);
     line = line.mid(cut);
   }
@@ -206,15 +251,19 @@ bool drawPersonListing(const Genogram& g, DrawingSurface& s, const QString& capt
   return !out.stopped();
 }
 
-PagesResult paintListingPages(const Genogram& g, QPagedPaintDevice& device, const QString& caption) {
-  QPainter painter;
-  if (!painter.begin(&device)) return PagesResult::NoPainter;
-  PainterSurface s(&painter, &device);
+void setListingPage(DrawingSurface& s, double deviceWidth, double deviceHeight) {
   s.ScaleLeft = -480;
   s.ScaleTop = 0;
   s.ScaleWidth = kListingWidth;
   // Units of the same length across and down the page.
-  s.ScaleHeight = kListingWidth * device.height() / std::max(1, device.width());
+  s.ScaleHeight = kListingWidth * deviceHeight / std::max(1.0, deviceWidth);
+}
+
+PagesResult paintListingPages(const Genogram& g, QPagedPaintDevice& device, const QString& caption) {
+  QPainter painter;
+  if (!painter.begin(&device)) return PagesResult::NoPainter;
+  PainterSurface s(&painter, &device);
+  setListingPage(s, device.width(), device.height());
   bool pageFailed = false;
   drawPersonListing(g, s, caption, [&] {
     if (device.newPage()) return true;

@@ -31,6 +31,10 @@ QStringList wrapInfoLine(const QString& line, double limit,
 // The sex column's text for a symbol.
 QString sexText(int symbol);
 
+// Sets up a surface whose device is the page's printable area, in pixels,
+// for the listing (see below).
+void setListingPage(DrawingSurface& s, double deviceWidth, double deviceHeight);
+
 // The listing on a surface set up for the page (ScaleLeft -480, ScaleWidth
 // 9600, ScaleTop 0, ScaleHeight the page's height in the same units).
 // `newPage` is called when the next row would pass the bottom of the page;

@@ -14,19 +14,26 @@
 #include <limits>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "render/text_measure.h"
 
 // A drawing holds few distinct texts (names, dates, feature values repeat
 // across persons): each is measured and laid out once per font and device
 // resolution, and drawn from its layout every time after.
+struct PainterSurface::TextEntry {
+  double width = -1;  // device pixels, -1 until measured
+  // Raster painters draw a static text's glyphs straight from its layout.
+  std::optional<QStaticText> layout;
+};
+
 struct PainterSurface::FontEntry {
   QFont font;
   QFontMetricsF metrics;
   double height;  // line height in device pixels
-  QHash<QString, double> widths;
-  // Raster painters draw a static text's glyphs straight from its layout.
-  QHash<QString, QStaticText> staticTexts;
+  QHash<QString, TextEntry> texts;
+  // Counts changes of `texts`, which move its entries.
+  quint64 generation = 0;
 };
 
 // Other painters (PDF, SVG, printers) take a text item by item, as a text
@@ -37,21 +44,28 @@ struct PainterSurface::TextLayouts {
 
 bool isKnownFontFamily(const QString& nameIn) {
   // Asked once per name: the font database is slow to ask on every label,
-  // and most labels name the font of the one before.
-  thread_local QString lastName;
-  thread_local bool lastKnown = false;
-  if (!lastName.isEmpty() && nameIn == lastName) return lastKnown;
+  // and labels switch among the few fonts of the ones before.
+  struct Answer {
+    QString name;
+    bool known = false;
+  };
+  constexpr int kRecent = 4;
+  thread_local Answer recent[kRecent];
+  thread_local int next = 0;
+  for (const Answer& a : recent)
+    if (!a.name.isEmpty() && nameIn == a.name) return a.known;
   const QString name = nameIn.trimmed();
   if (name.isEmpty()) return false;
+  auto remember = [&](bool has) {
+    recent[next] = Answer{nameIn, has};
+    next = (next + 1) % kRecent;
+    return has;
+  };
   static QMutex mutex;
   static QHash<QString, bool> known;
   QMutexLocker lock(&mutex);
   auto it = known.constFind(name);
-  if (it != known.constEnd()) {
-    lastName = name;
-    lastKnown = *it;
-    return *it;
-  }
+  if (it != known.constEnd()) return remember(*it);
   // A name the system has, or one that font matching gives a stand-in of its
   // own (a metric-compatible font for "Arial"), unlike a name nobody knows,
   // which ends in the general fallback.
@@ -59,9 +73,7 @@ bool isKnownFontFamily(const QString& nameIn) {
       QFontInfo(QFont(QStringLiteral("Kinscribe-No-Such-Family-7f3a"))).family();
   const bool has = QFontDatabase::hasFamily(name) || QFontInfo(QFont(name)).family() != fallback;
   known.insert(name, has);
-  lastName = name;
-  lastKnown = has;
-  return has;
+  return remember(has);
 }
 
 namespace {
@@ -127,9 +139,12 @@ void PainterSurface::applyPen(qint32 color, int width, int style) {
   p_->setPen(pen_);
 }
 
+// Text takes only the pen's colour (underlines set their own width and
+// style): any pen of that colour serves, and lines and labels of one colour
+// share one.
 void PainterSurface::applyTextPen(qint32 color) {
   const PenKey key{color, 0, -1};
-  if (key == penKey_ && p_->pen() == pen_) return;
+  if (penKey_.color == color && p_->pen() == pen_) return;
   pen_ = QPen(colorFromBgr(color));
   penKey_ = key;
   p_->setPen(pen_);
@@ -193,6 +208,17 @@ const PainterSurface::FontEntry& PainterSurface::font() {
   const qint64 size100 = qint64(std::llround(size * 100));
   if (font_ && fontKeyName_ == FontName && fontKeySize_ == size100 && fontKeyFlags_ == flags)
     return *font_;
+  fontKeyName_ = FontName;
+  fontKeySize_ = size100;
+  fontKeyFlags_ = flags;
+  // Labels switch among a few fonts: those are found without hashing the name
+  // (the device, and so its resolution, stays).
+  for (const RecentFont& r : recentFonts_) {
+    if (r.entry && r.size100 == size100 && r.flags == flags && r.name == FontName) {
+      font_ = r.entry;
+      return *font_;
+    }
+  }
   const int dpi = p_->device()->logicalDpiY();
   FontKey key{FontName, size100, flags, dpi};
   auto& cache = fontCache();
@@ -201,37 +227,16 @@ const PainterSurface::FontEntry& PainterSurface::font() {
     QFont f = keyedFont(FontName, size100, flags);
     f.setStyleStrategy(QFont::PreferAntialias);
     const QFontMetricsF metrics(f, p_->device());
-    auto entry = std::make_shared<FontEntry>(FontEntry{f, metrics, metrics.height(), {}, {}});
+    auto entry = std::make_shared<FontEntry>(FontEntry{f, metrics, metrics.height(), {}, 0});
     it = cache.insert(key, entry);
   }
   font_ = it.value().get();
-  fontKeyName_ = FontName;
-  fontKeySize_ = size100;
-  fontKeyFlags_ = flags;
+  recentFonts_[nextRecentFont_] = RecentFont{FontName, size100, flags, font_};
+  nextRecentFont_ = (nextRecentFont_ + 1) % kRecentFonts;
   return *font_;
 }
 
 namespace {
-
-// Laid out as a static text lays itself out: one unwrapped line per line
-// break, leading included.
-std::shared_ptr<QTextLayout> laidOut(const QString& text, const QFont& font) {
-  auto layout = std::make_shared<QTextLayout>(text, font);
-  layout->setCacheEnabled(true);
-  layout->beginLayout();
-  double height = 0;
-  for (;;) {
-    QTextLine line = layout->createLine();
-    if (!line.isValid()) break;
-    line.setLeadingIncluded(true);
-    line.setLineWidth(std::numeric_limits<int>::max() / 256);
-    line.setPosition(QPointF(0, height));
-    height += line.height();
-    if (line.leading() < 0) height += std::ceil(line.leading());
-  }
-  layout->endLayout();
-  return layout;
-}
 
 // Entries beyond this many per font are dropped all at once.
 constexpr qsizetype kTextCacheLimit = 20000;
@@ -250,26 +255,23 @@ void PainterSurface::Print(const QString& text) {
       painterFont_ = &f;
     }
     applyTextPen(ForeColor);
-    auto& entry = const_cast<FontEntry&>(f);
     // Laid out on the painter's font, which carries the device's resolution:
     // a layout made for another resolution would be made again on every draw.
     if (rasterText_) {
-      auto it = entry.staticTexts.find(text);
-      if (it == entry.staticTexts.end()) {
-        if (entry.staticTexts.size() >= kTextCacheLimit) entry.staticTexts.clear();
-        QStaticText st(text);
-        st.setTextFormat(Qt::PlainText);
-        st.prepare(QTransform(), p_->font());
-        it = entry.staticTexts.insert(text, st);
+      TextEntry& t = textEntry(f, text);
+      if (!t.layout) {
+        t.layout.emplace(text);
+        t.layout->setTextFormat(Qt::PlainText);
+        t.layout->prepare(QTransform(), p_->font());
       }
-      p_->drawStaticText(at, it.value());
+      p_->drawStaticText(at, *t.layout);
     } else {
       if (!layouts_) layouts_ = std::make_unique<TextLayouts>();
       auto& layouts = layouts_->byFont[&f];
       auto it = layouts.find(text);
       if (it == layouts.end()) {
         if (layouts.size() >= kTextCacheLimit) layouts.clear();
-        it = layouts.insert(text, laidOut(text, p_->font()));
+        it = layouts.insert(text, laidOutText(text, p_->font()));
       }
       it.value()->draw(p_, at);
     }
@@ -278,13 +280,30 @@ void PainterSurface::Print(const QString& text) {
   CurrentY += h * ScaleHeight / devH_;
 }
 
+// Labels are measured and then printed: the entry found for the one is
+// kept for the other, so a label is looked up once.
+PainterSurface::TextEntry& PainterSurface::textEntry(const FontEntry& fc, const QString& text) {
+  auto& f = const_cast<FontEntry&>(fc);
+  if (memoEntry_ && memoFont_ == &f && memoGeneration_ == f.generation && memoText_ == text)
+    return *memoEntry_;
+  auto it = f.texts.find(text);
+  if (it == f.texts.end()) {
+    if (f.texts.size() >= kTextCacheLimit) f.texts.clear();
+    it = f.texts.insert(text, {});
+    ++f.generation;
+  }
+  memoFont_ = &f;
+  memoGeneration_ = f.generation;
+  memoText_ = text;
+  memoEntry_ = &it.value();
+  return *memoEntry_;
+}
+
 double PainterSurface::deviceWidth(const QString& text) {
-  auto& f = const_cast<FontEntry&>(font());
-  auto it = f.widths.constFind(text);
-  if (it != f.widths.constEnd()) return it.value();
-  const double w = f.metrics.horizontalAdvance(text);
-  if (f.widths.size() < kTextCacheLimit) f.widths.insert(text, w);
-  return w;
+  const FontEntry& f = font();
+  TextEntry& t = textEntry(f, text);
+  if (t.width < 0) t.width = f.metrics.horizontalAdvance(text);
+  return t.width;
 }
 
 double PainterSurface::TextWidth(const QString& text) { return deviceWidth(text) * ScaleWidth / devW_; }

@@ -114,6 +114,7 @@ class PainterSurface : public DrawingSurface {
   double pixelOffsetY() const { return -ScaleTop * pixelsPerUnitY(); }
 
   struct FontEntry;
+  struct TextEntry;
   struct TextLayouts;
 
  private:
@@ -124,6 +125,7 @@ class PainterSurface : public DrawingSurface {
   void applyBrush(bool filled, qint32 color);
   QPointF snapPoint(QPointF p, double width) const;
   double deviceWidth(const QString& text);
+  TextEntry& textEntry(const FontEntry& f, const QString& text);
 
   QPainter* p_;
   double devW_, devH_;
@@ -142,9 +144,23 @@ class PainterSurface : public DrawingSurface {
   std::unique_ptr<TextLayouts> layouts_;
   const FontEntry* font_ = nullptr;
   const FontEntry* painterFont_ = nullptr;  // the font last given to the painter
+  // The text entry last looked up, while its font's texts are unchanged.
+  const FontEntry* memoFont_ = nullptr;
+  quint64 memoGeneration_ = 0;
+  QString memoText_;
+  TextEntry* memoEntry_ = nullptr;
   QString fontKeyName_;
   double fontKeySize_ = -1;
   int fontKeyFlags_ = -1;
+  struct RecentFont {
+    QString name;
+    qint64 size100 = -1;
+    int flags = -1;
+    const FontEntry* entry = nullptr;
+  };
+  static constexpr int kRecentFonts = 8;
+  RecentFont recentFonts_[kRecentFonts];
+  int nextRecentFont_ = 0;
 };
 
 // Keeps every call with its geometry, for tests. Text is measured with a

@@ -12,6 +12,7 @@
 
 #include "document/genogram.h"
 #include "render/metafile.h"
+#include "render/png_writer.h"
 #include "render/render_context.h"
 #include "render/scene.h"
 #include "render/svg_surface.h"
@@ -43,9 +44,10 @@ class BoundsSurface : public DrawingSurface {
     add(QRectF(x - r, y - r, 2 * r, 2 * r));
   }
   void Print(const QString& text) override {
-    add(QRectF(CurrentX, CurrentY, TextWidth(text), TextHeight(text)));
+    const double h = TextHeight(text);
+    add(QRectF(CurrentX, CurrentY, TextWidth(text), h));
     CurrentX = ScaleLeft;
-    CurrentY += TextHeight(text);
+    CurrentY += h;
   }
   double TextWidth(const QString& text) override { return font().width(text) * kTwipsPerPixel / vf_; }
   double TextHeight(const QString&) override { return font().lineHeight() * kTwipsPerPixel / vf_; }
@@ -157,9 +159,7 @@ bool exportDrawing(Genogram& g, const QString& path, QString* error,
     img.setDotsPerMeterY(dpm);
     render(&img, true);
     QSaveFile f(path);
-    // Quality 85 is zlib level 1: the drawing's large plain areas pack almost
-    // as small as at the default level, in a fraction of the time.
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG", 85) || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
+    if (!f.open(QIODevice::WriteOnly) || !writeOpaquePng(img, &f) || !f.commit()) return fail(QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path));
     return true;
   }
   if (ext == QLatin1String("pdf")) {

@@ -20,13 +20,7 @@ struct SvgSurface::FontEntry {
 
 namespace {
 
-struct FontKey {
-  QString name;
-  qint64 size100;
-  int flags;
-  bool operator==(const FontKey&) const = default;
-};
-size_t qHash(const FontKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.size100, k.flags); }
+using FontKey = TextFontKey;
 
 QHash<FontKey, std::shared_ptr<SvgSurface::FontEntry>>& svgFonts() {
   static QHash<FontKey, std::shared_ptr<SvgSurface::FontEntry>> cache;

@@ -3,27 +3,24 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QTextLayout>
+#include <limits>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 struct TextMeasure::Entry {
   QFontMetricsF metrics;
   double height;
   double pixelSize;
   // Advances of the first 0x250 characters (Latin scripts), -1 until measured.
-  QVector<double> advances;
+  std::vector<double> advances;
 };
 
 namespace {
 
-struct Key {
-  QString name;
-  qint64 size100;
-  int flags;
-  bool operator==(const Key&) const = default;
-};
-size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.size100, k.flags); }
+using Key = TextFontKey;
 
 constexpr int kTable = 0x250;
 
@@ -63,16 +60,25 @@ void TextMeasure::setFont(const QString& name, double size, bool bold, bool ital
   name_ = name;
   size100_ = size100;
   flags_ = flags;
+  // Labels switch among a few fonts: those are found without hashing the name.
+  for (const Recent& r : recent_) {
+    if (r.entry && r.size100 == size100 && r.flags == flags && r.name == name) {
+      entry_ = r.entry;
+      return;
+    }
+  }
   const Key key{name, size100, flags};
   auto& cache = entries();
   auto it = cache.find(key);
   if (it == cache.end()) {
     QFontMetricsF m(keyedFont(name, size100, flags), &referenceDevice());
     auto e = std::make_shared<Entry>(Entry{m, m.height(), size100 / 100.0 * 96 / 72,
-                                           QVector<double>(kTable, -1)});
+                                           std::vector<double>(kTable, -1)});
     it = cache.insert(key, e);
   }
   entry_ = it.value().get();
+  recent_[nextRecent_] = Recent{name, size100, flags, entry_};
+  nextRecent_ = (nextRecent_ + 1) % kRecent;
 }
 
 double TextMeasure::advance(QChar c) {
@@ -94,3 +100,21 @@ double TextMeasure::width(const QString& text) {
 double TextMeasure::lineHeight() { return entry_->height; }
 
 double TextMeasure::pixelSize() const { return entry_ ? entry_->pixelSize : 12; }
+
+std::shared_ptr<QTextLayout> laidOutText(const QString& text, const QFont& font) {
+  auto layout = std::make_shared<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  double height = 0;
+  for (;;) {
+    QTextLine line = layout->createLine();
+    if (!line.isValid()) break;
+    line.setLeadingIncluded(true);
+    line.setLineWidth(std::numeric_limits<int>::max() / 256);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+    if (line.leading() < 0) height += std::ceil(line.leading());
+  }
+  layout->endLayout();
+  return layout;
+}

@@ -6,8 +6,12 @@
 // their advance tables live for the whole run.
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QString>
 #include <QVector>
+#include <memory>
+
+class QTextLayout;
 
 // The font cache keys of the surfaces and the measure: bold 1, italic 2,
 // underline 4, strikethrough 8, and the size in hundredths of a point.
@@ -16,6 +20,22 @@ inline int fontFlags(bool bold, bool italic, bool underline, bool strikeout) {
 }
 // The font such a key stands for.
 QFont keyedFont(const QString& name, qint64 size100, int flags);
+
+// A font cache's key: name, size in hundredths of a point and the flags above.
+struct TextFontKey {
+  QString name;
+  qint64 size100;
+  int flags;
+  bool operator==(const TextFontKey&) const = default;
+};
+inline size_t qHash(const TextFontKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.name, k.size100, k.flags);
+}
+
+// A text laid out as a static text lays itself out: one unwrapped line per
+// line break, leading included. Painters that take text item by item and the
+// PDF writer draw from it, so both place every glyph alike.
+std::shared_ptr<QTextLayout> laidOutText(const QString& text, const QFont& font);
 
 class TextMeasure {
  public:
@@ -42,4 +62,13 @@ class TextMeasure {
   QString name_;
   qint64 size100_ = -1;
   int flags_ = -1;
+  struct Recent {
+    QString name;
+    qint64 size100 = -1;
+    int flags = -1;
+    Entry* entry = nullptr;
+  };
+  static constexpr int kRecent = 8;
+  Recent recent_[kRecent];
+  int nextRecent_ = 0;
 };

@@ -155,14 +155,29 @@ class HelpersTest : public QObject {
     QVERIFY(!Zwillingfinden(g, 1, 4));
   }
 
+  void parentsExtentsRefreshed_data() {
+    QTest::addColumn<qint32>("id");
+    QTest::newRow("small Id") << 1;
+    QTest::newRow("Id far beyond the count") << 5000000;
+    QTest::newRow("negative Id") << -3;
+  }
   void parentsExtentsRefreshed() {
+    QFETCH(qint32, id);
     Genogram g;
     buildSmallFamily(g);
+    g.store.partnerships.edit(1).Id = Variant::longValue(id);
     g.store.partnerships.edit(1).X1 = Variant::real(-5000);
-    g.store.parenthoods.edit(2).Partnership = Variant::integer(99);  // no such partnership
+    // A later record with the same Id does not count: a scan finds the first.
+    g.CurrentPartnership = g.store.partnerships.at(1);
+    g.CurrentPartnership.X1 = Variant::real(777);
+    g.BeziehungUebertragen(g.PartnershipCount() + 1);
+    g.store.parenthoods.edit(1).Partnership = Variant::longValue(id);
+    g.store.parenthoods.edit(2).Partnership = Variant::longValue(id + 99);  // no such partnership
     x1x2Berechnen(g);
     QCOMPARE(g.store.parenthoods.at(1).ParentX1.toDouble(), -5000.0);
+    QCOMPARE(g.store.parenthoods.at(1).ParentX2, g.store.partnerships.at(1).X2);
     QVERIFY(g.store.parenthoods.at(2).ParentX1.isEmpty());
+    QVERIFY(g.store.parenthoods.at(2).ParentX2.isEmpty());
   }
 
   void newPartnershipDefaults() {

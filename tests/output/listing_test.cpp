@@ -3,6 +3,7 @@
 // longer depends on the window's width.
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "document/genogram.h"
@@ -85,6 +86,39 @@ class ListingTest : public QObject {
     QFETCH(QStringList, pieces);
     auto width = [](const QString& t) { return 10.0 * t.size(); };
     QCOMPARE(wrapInfoLine(line, 100, width), pieces);
+  }
+
+  // On random lines of characters of unequal widths, the pieces are those
+  // of the plain rule: the longest front part that fits, found a character
+  // at a time, cut after its last blank.
+  void wrappingAsCharacterByCharacter() {
+    auto width = [](const QString& t) {
+      double w = 0;
+      for (QChar c : t) w += c == QLatin1Char(' ') ? 3 : 4 + c.unicode() % 7;
+      return w;
+    };
+    auto plainRule = [&](QString line, double limit) {
+      QStringList out;
+      while (line.size() > 1 && width(line) > limit) {
+        qsizetype fit = 1;
+        while (fit + 1 <= line.size() - 1 && width(line.left(fit + 1)) <= limit) ++fit;
+        const qsizetype blank = line.left(fit).lastIndexOf(QLatin1Char(' '));
+        const qsizetype cut = blank >= 0 ? blank + 1 : fit;
+        out << line.left(cut);
+        line = line.mid(cut);
+      }
+      out << line;
+      return out;
+    };
+    QRandomGenerator random(22);
+    for (int n = 0; n < 2000; ++n) {
+      QString line;
+      const int length = random.bounded(0, 60);
+      for (int i = 0; i < length; ++i)
+        line += random.bounded(5) == 0 ? QLatin1Char(' ') : QChar(u'a' + random.bounded(26));
+      const double limit = random.bounded(2, 80);
+      QCOMPARE(wrapInfoLine(line, limit, width), plainRule(line, limit));
+    }
   }
 
   // A person with nothing but names: three name rows, the picture label and

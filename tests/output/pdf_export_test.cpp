@@ -2,6 +2,10 @@
 // orientation, text per page, metadata, the file replaced only when complete,
 // the command line, and the page set beside the one the CUPS printer prints.
 #include <QFile>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRawFont>
 #include <QTransform>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,9 +14,12 @@
 #include "files/document_file.h"
 #include "output/pdf_cli.h"
 #include "output/pdf_export.h"
+#include "output/pdf_surface.h"
+#include "output/person_listing.h"
 #include "output/print_cli.h"
 #include "output/printer_choice.h"
 #include "print_support.h"
+#include "render/drawing_surface.h"
 #include "render/renderers.h"
 #include "render/view_state.h"
 #include "test_registry.h"
@@ -46,6 +53,32 @@ QString saveSpreadFamily(const QTemporaryDir& dir, const QString& name, int orie
   g.Author.Text = QStringLiteral("Praxis Süd");
   const QString path = dir.filePath(name + QStringLiteral(".kns"));
   return DateiSpeichern(g, path) ? path : QString();
+}
+
+// Pixels of two renderings of a page that differ: a pixel differs when
+// nothing within one pixel of it in the other image has about its grey (two
+// renderers may round a line a pixel apart). *inked counts the pixels inked
+// in either.
+qint64 differingPixels(const QImage& a, const QImage& b, qint64* inked) {
+  auto unmatched = [](const QImage& a, const QImage& b, int x, int y) {
+    const int ga = qGray(a.pixel(x, y));
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const int bx = x + dx, by = y + dy;
+        if (bx >= 0 && by >= 0 && bx < b.width() && by < b.height() &&
+            std::abs(ga - qGray(b.pixel(bx, by))) <= 64)
+          return false;
+      }
+    return true;
+  };
+  qint64 differing = 0;
+  *inked = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      if (qGray(a.pixel(x, y)) < 200 || qGray(b.pixel(x, y)) < 200) ++*inked;
+      if (unmatched(a, b, x, y) || unmatched(b, a, x, y)) ++differing;
+    }
+  return differing;
 }
 
 }  // namespace
@@ -178,6 +211,231 @@ class PdfExportTest : public QObject {
     QVERIFY(last.contains(QLatin1String("Person40x")));
   }
 
+  // Every letter of a name reaches the listing's text, whatever its script,
+  // composed or decomposed, and whether or not a font here has its glyph;
+  // the fonts are embedded subsets; title and author in the metadata.
+  void listingKeepsEveryLetter() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    const QList<QPair<QString, QString>> names = {
+        {QStringLiteral("Łucja"), QStringLiteral("Wałęsa")},
+        {QStringLiteral("Minh Khai"), QStringLiteral("Nguyễn Thị")},
+        {QStringLiteral("Huệ"), QStringLiteral("Nguye\u0302\u0303n")},  // decomposed
+        {QStringLiteral("Γιώργος"), QStringLiteral("Παπαδόπουλος")},
+        {QStringLiteral("秀英"), QStringLiteral("王")},
+        {QStringLiteral("Mia 😀"), QStringLiteral("Øster")},
+        {QStringLiteral("Jörg"), QStringLiteral("Müller-Weiß")},
+        {QStringLiteral("Raffaela"), QStringLiteral("Stiffler")},
+        {QStringLiteral("דוד"), QStringLiteral("כהן")},
+        {QStringLiteral("Ǆemal"), QStringLiteral("Đorđević")},
+    };
+    QTemporaryDir dir;
+    Genogram g;
+    g.Title.Text = QStringLiteral("Familie Łęcka");
+    g.Author.Text = QStringLiteral("Praxis Süd");
+    for (const auto& [first, surname] : names) {
+      g.CurrentPerson = makePerson(g.PersonCount() + 1, 0, 0, surname, first);
+      g.PersonUebertragen(g.PersonCount() + 1);
+    }
+    const QString pdf = dir.filePath(QStringLiteral("listing.pdf"));
+    QString error;
+    QVERIFY2(writeListingPdf(g, QPageSize(QPageSize::A4), QStringLiteral("Liste"), pdf, &error),
+             qPrintable(error));
+    const QString text = printtest::pdfText(pdf).normalized(QString::NormalizationForm_C);
+    for (const auto& [first, surname] : names)
+      for (const QString& name : {first, surname})
+        QVERIFY2(text.contains(name.normalized(QString::NormalizationForm_C)), qPrintable(name + ": " + text));
+    QCOMPARE(printtest::pdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Familie Łęcka"));
+    QVERIFY(printtest::pdfInfo(pdf, {}, true).contains(QStringLiteral("<rdf:li>Praxis Süd</rdf:li>")));
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {pdf});
+    QVERIFY(fonts.waitForFinished(30000));
+    const QStringList rows = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!rows.isEmpty());
+    // Embedded subsets with their Unicode text; a face that cannot be
+    // embedded (a CJK font with CFF outlines, where one is installed) as a
+    // font of drawn glyphs.
+    static const QRegularExpression embedded(
+        QStringLiteral("CID TrueType +Identity-H +yes +yes +yes |Type 3 +Custom +yes +no +yes "));
+    for (const QString& row : rows) QVERIFY2(row.contains(embedded), qPrintable(row));
+  }
+
+  // The listing written by our PDF surface against the same listing painted
+  // through Qt's PDF writer: the same pages, and each looks the same.
+  void listingAsQtPaintsIt() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QTemporaryDir dir;
+    Genogram g;
+    for (int i = 1; i <= 30; ++i) {
+      static const QStringList firstNames = {QStringLiteral("Nguyễn Thị"), QStringLiteral("דוד כהן"),
+                                             QStringLiteral("Γιώργος"), QStringLiteral("Huệ")};
+      g.CurrentPerson = makePerson(i, 0, 0, QStringLiteral("Wałęsa%1").arg(i), firstNames[i % 4]);
+      g.CurrentPerson.Info = QStringLiteral("Eine Notiz, die lang genug ist, um umbrochen zu werden: ") +
+                             QString(40, QLatin1Char('x')).replace(QLatin1String("xxxx"), QLatin1String("Wort "));
+      g.CurrentPerson.Features[0] = QStringLiteral("Ärztin");
+      g.PersonUebertragen(g.PersonCount() + 1);
+    }
+    const QString caption = QStringLiteral("Kinscribe - vergleich.kns");
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf")), qt = dir.filePath(QStringLiteral("qt.pdf"));
+    QString error;
+    QVERIFY2(writeListingPdf(g, QPageSize(QPageSize::A4), caption, ours, &error), qPrintable(error));
+    {
+      QPdfWriter writer(qt);
+      writer.setResolution(600);
+      writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+      QCOMPARE(paintListingPages(g, writer, caption), PagesResult::Done);
+    }
+    const int pages = printtest::pdfPages(qt);
+    QVERIFY(pages >= 2);
+    QCOMPARE(printtest::pdfPages(ours), pages);
+    for (int page : {1, pages}) {
+      const QImage a = printtest::pdfPageImage(qt, page, 100, dir.filePath(QStringLiteral("a")));
+      const QImage b = printtest::pdfPageImage(ours, page, 100, dir.filePath(QStringLiteral("b")));
+      QVERIFY(!a.isNull() && a.size() == b.size());
+      qint64 inked = 0;
+      const qint64 differing = differingPixels(a, b, &inked);
+      QVERIFY2(inked > 2000 && differing * 100 < inked,
+               qPrintable(QStringLiteral("page %1: %2 of %3").arg(page).arg(differing).arg(inked)));
+    }
+  }
+
+  // A face that cannot be embedded as TrueType (CFF outlines) is drawn by
+  // fonts of the PDF's own: its text shows and can still be found.
+  void drawnFontsStaySearchable() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QString family;
+    for (const QString& f : QFontDatabase::families())
+      if (QRawFont::fromFont(QFont(f)).fontTable("CFF ").size() > 0 &&
+          QRawFont::fromFont(QFont(f)).supportsCharacter(QChar(0x0142))) {
+        family = f;
+        break;
+      }
+    if (family.isEmpty()) QSKIP("no font with CFF outlines here");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("drawn.pdf"));
+    {
+      QFile file(pdf);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      PdfSurface s(&file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), 600);
+      setListingPage(s, s.deviceWidth(), s.deviceHeight());
+      s.FontName = family;
+      s.FontSize = 20;
+      s.CurrentX = 0;
+      s.CurrentY = 500;
+      s.Print(QStringLiteral("Wałęsa Zeichnung"));
+      QVERIFY(s.finish());
+    }
+    QVERIFY2(printtest::pdfText(pdf).contains(QStringLiteral("Wałęsa Zeichnung")), qPrintable(family));
+    const QImage page = printtest::pdfPageImage(pdf, 1, 50, dir.filePath(QStringLiteral("p")));
+    QVERIFY(!page.isNull());
+    int inked = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) inked += qGray(page.pixel(x, y)) < 128;
+    QVERIFY2(inked > 100, qPrintable(QString::number(inked)));
+  }
+
+  // Everything else a drawing surface does, drawn on our PDF surface and
+  // through QPainter on Qt's PDF writer: the pages look the same.
+  void surfaceDrawsAsThePainter() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QImage picture(40, 20, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x) picture.setPixelColor(x + (y % 2) * 20, y, QColor(30, 60, 200));
+    auto draw = [&](DrawingSurface& s) {
+      s.ScaleLeft = 0;
+      s.ScaleTop = 0;
+      s.ScaleWidth = 10000;
+      s.ScaleHeight = 14000;
+      s.Line(500, 500, 9000, 500);
+      s.DrawStyle = 1;
+      s.Line(500, 900, 9000, 900);
+      s.DrawStyle = 0;
+      s.DrawWidth = 4;
+      s.Line(500, 1300, 9000, 2000, 0x0000FF);
+      s.DrawWidth = 1;
+      s.FillStyle = 0;
+      s.FillColor = 0x00C0C0;
+      s.Line(500, 2500, 3000, 4000, {}, LineMode::Box);
+      s.Line(3500, 2500, 6000, 4000, 0x808080, LineMode::FilledBox);
+      s.Circle(7500, 3300, 900);
+      s.Polygon({{100, 300}, {250, 300}, {180, 420}});
+      s.Ellipse(QRectF(300, 300, 150, 80));
+      s.Pie(QRectF(500, 300, 120, 120), QPointF(620, 360), QPointF(560, 300));
+      s.FillStyle = 1;
+      s.Polyline({{100, 450}, {200, 520}, {300, 450}, {400, 520}});
+      s.PaintPicture(picture, 6500, 9000, 2000, 1000);
+      s.FontSize = 16;
+      s.FontUnderline = true;
+      s.CurrentX = 500;
+      s.CurrentY = 9000;
+      s.Print(QStringLiteral("Unterstrichen"));
+      s.FontUnderline = false;
+      s.FontStrikethru = true;
+      s.CurrentX = 500;
+      s.Print(QStringLiteral("Durchgestrichen"));
+      s.FontStrikethru = false;
+      s.FontTransparent = false;
+      s.BackColor = 0xA0A0A0;
+      s.CurrentX = 500;
+      s.Print(QStringLiteral("Hinterlegt"));
+    };
+    QTemporaryDir dir;
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf")), qt = dir.filePath(QStringLiteral("qt.pdf"));
+    {
+      QFile file(ours);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      PdfSurface s(&file, layout, 600);
+      draw(s);
+      QVERIFY(s.finish());
+    }
+    {
+      QPdfWriter writer(qt);
+      writer.setResolution(600);
+      writer.setPageLayout(layout);
+      QPainter painter(&writer);
+      PainterSurface s(&painter, &writer);
+      draw(s);
+    }
+    const QImage a = printtest::pdfPageImage(qt, 1, 100, dir.filePath(QStringLiteral("a")));
+    const QImage b = printtest::pdfPageImage(ours, 1, 100, dir.filePath(QStringLiteral("b")));
+    QVERIFY(!a.isNull() && a.size() == b.size());
+    qint64 inked = 0;
+    const qint64 differing = differingPixels(a, b, &inked);
+    QVERIFY2(inked > 20000 && differing * 1000 < inked,
+             qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
+  }
+
+  // A device that stops taking bytes part way (a full disk): the surface
+  // says so when it finishes, however far the failure lies behind.
+  void surfaceReportsAFailedWrite() {
+    class FillingDevice : public QIODevice {
+     public:
+      explicit FillingDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly); }
+      qint64 readData(char*, qint64) override { return -1; }
+      qint64 writeData(const char*, qint64 n) override {
+        if (n > room_) return -1;
+        room_ -= n;
+        return n;
+      }
+
+     private:
+      qint64 room_;
+    };
+    const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    for (qint64 room : {qint64(10), qint64(2000), qint64(1) << 40}) {
+      FillingDevice device(room);
+      PdfSurface s(&device, layout, 600);
+      setListingPage(s, s.deviceWidth(), s.deviceHeight());
+      for (int page = 0; page < 3; ++page) {
+        for (int i = 0; i < 40; ++i) s.Print(QStringLiteral("Zeile %1 auf Seite %2").arg(i).arg(page));
+        if (page < 2) s.newPage();
+      }
+      QCOMPARE(s.finish(), room > 100000);
+    }
+  }
+
   // The command line: sheets, paper and orientation; the pre-selected
   // sheets without --sheets; the listing; what it refuses.
   void commandLine() {
@@ -244,30 +502,10 @@ class PdfExportTest : public QObject {
     if ((printedPage.width() > printedPage.height()) != (b.width() > b.height()))
       candidates = {printedPage.transformed(QTransform().rotate(90)),
                     printedPage.transformed(QTransform().rotate(270))};
-    // A pixel differs when nothing within one pixel of it in the other
-    // image has about its grey: the two renderers may round a line a pixel
-    // apart.
-    auto unmatched = [](const QImage& a, const QImage& b, int x, int y) {
-      const int ga = qGray(a.pixel(x, y));
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int bx = x + dx, by = y + dy;
-          if (bx >= 0 && by >= 0 && bx < b.width() && by < b.height() &&
-              std::abs(ga - qGray(b.pixel(bx, by))) <= 64)
-            return false;
-        }
-      return true;
-    };
     qint64 best = -1, inked = 0;
     for (const QImage& a : candidates) {
       QCOMPARE(a.size(), b.size());
-      qint64 differing = 0;
-      inked = 0;
-      for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-          if (qGray(a.pixel(x, y)) < 200 || qGray(b.pixel(x, y)) < 200) ++inked;
-          if (unmatched(a, b, x, y) || unmatched(b, a, x, y)) ++differing;
-        }
+      const qint64 differing = differingPixels(a, b, &inked);
       if (best < 0 || differing < best) best = differing;
     }
     QVERIFY2(inked > 500, qPrintable(QString::number(inked)));

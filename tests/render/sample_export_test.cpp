@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -8,6 +9,7 @@
 #include "fixtures.h"
 #include "platform/prompts.h"
 #include "render/export.h"
+#include "render/png_writer.h"
 #include "render/scene.h"
 #include "render/view_state.h"
 #include <QPainter>
@@ -91,6 +93,14 @@ class SampleExportTest : public QObject {
       QVERIFY(dark > 100);
       // White corners: nothing is cut at the edges.
       QCOMPARE(img.pixel(1, 1), qRgb(255, 255, 255));
+      // The file holds exactly the pixels the drawing paints at its resolution.
+      QImage painted(img.size(), QImage::Format_RGB32);
+      painted.setDotsPerMeterX(img.dotsPerMeterX());
+      painted.setDotsPerMeterY(img.dotsPerMeterY());
+      const QRectF area = drawingBounds(g);
+      QVERIFY(drawOnDevice(g, exportView(g, area), &painted, true));
+      QCOMPARE(img.convertToFormat(QImage::Format_RGB32), painted);
+      QCOMPARE(img.dotsPerMeterX(), int(std::lround(96 * 2 / 0.0254)));
     } else if (ext == "pdf") {
       QVERIFY(bytes.startsWith("%PDF"));
       QVERIFY(bytes.size() > 2000);
@@ -165,6 +175,19 @@ class SampleExportTest : public QObject {
     const QImage one = page(1, false);
     QCOMPARE(ink(one, titleArea), 0);
     QVERIFY(ink(one, one.rect()) > 200);
+  }
+
+  void pngWriterReportsWhatItCannotWrite() {
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(qRgb(10, 200, 30));
+    QBuffer readOnly;
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    QVERIFY(!writeOpaquePng(img, &readOnly));
+    QBuffer ok;
+    QVERIFY(ok.open(QIODevice::WriteOnly));
+    QVERIFY(!writeOpaquePng(QImage(), &ok));
+    QVERIFY(writeOpaquePng(img, &ok));
+    QCOMPARE(QImage::fromData(ok.data(), "PNG").pixel(39, 29), qRgb(10, 200, 30));
   }
 
   void refusedTargets() {
