@@ -278,6 +278,51 @@ class GenogramLayoutTest : public QObject {
     }
   }
 
+  // Child lines crossing the lines of another couple, on drawn lines: a
+  // father between two partners; couple 10 (with its partner on the right)
+  // has children on both sides, couple 11 (its partner on the left) one
+  // child (6) wherever the row puts it.
+  void crossingsCounted_data() {
+    QTest::addColumn<bool>("below");
+    QTest::addColumn<int>("parentsOf6");
+    QTest::addColumn<double>("x6");
+    QTest::addColumn<double>("y6");
+    QTest::addColumn<double>("bar10");
+    QTest::addColumn<double>("bar11");
+    QTest::addColumn<int>("crossings");
+    QTest::newRow("under the other couple's bar") << true << 11 << 1500.0 << 2800.0 << 1600.0 << 1450.0 << 1;
+    QTest::newRow("under the other couple's child line") << true << 11 << -1800.0 << 2800.0 << 1600.0 << 1450.0 << 1;
+    QTest::newRow("two child lines of one couple, once") << false << 11 << 2200.0 << 2800.0 << 1900.0 << 1750.0 << 1;
+    QTest::newRow("below the other bar") << true << 11 << 1500.0 << 2800.0 << 1450.0 << 1600.0 << 0;
+    QTest::newRow("meeting the other bar at its height") << true << 11 << 1500.0 << 2800.0 << 1600.0 << 1600.0 << 0;
+    QTest::newRow("through its own parents' line") << false << 11 << -600.0 << -200.0 << 1900.0 << 1750.0 << 0;
+    QTest::newRow("a child of the same couple") << true << 10 << 1500.0 << 2800.0 << 1600.0 << 1450.0 << 0;
+  }
+
+  void crossingsCounted() {
+    QFETCH(bool, below);
+    QFETCH(int, parentsOf6);
+    QFETCH(double, x6);
+    QFETCH(double, y6);
+    QFETCH(double, bar10);
+    QFETCH(double, bar11);
+    QFETCH(int, crossings);
+    constexpr double r = 300;
+    DrawnLines d;
+    d.addCouple(10, 1, 0, 1000, r, 2, 3000, 1000, r, 1500, bar10, below, true);
+    d.addCouple(11, 1, 0, 1000, r, 3, -1200, 1000, r, -600, bar11, below, true);
+    for (const auto& [child, x] : {std::pair{5, -2400.0}, std::pair{7, 3600.0}, std::pair{8, 3000.0}})
+      d.addChild(child, 10, x, 2800, r, 1500, bar10, 0, 3000, below);
+    if (parentsOf6 == 10)
+      d.addChild(6, 10, x6, y6, r, 1500, bar10, 0, 3000, below);
+    else
+      d.addChild(6, 11, x6, y6, r, -600, bar11, 0, -1200, below);
+    LayoutFaults f;
+    countLineFaults(d, f, true);
+    QVERIFY2(f.crossings == crossings, qPrintable(f.details.join(QLatin1Char('\n'))));
+    QCOMPARE(f.total() - f.linesThroughSymbols - f.mergedBars, 0);  // kept apart from the other counts
+  }
+
   void arrangeTidiesADrawingInOneStep() {
     // A drawing as a hand would leave it: the three-partner family with
     // every person pushed somewhere, a colour and a comment of the user's.

@@ -233,7 +233,7 @@ class GrampsExchangeTest : public QObject {
     GedcomData d;
     QString why;
     QVERIFY2(readExampleTree(&d, &why), qPrintable(why));
-    int centred = 0;
+    int centred = 0, crossed = 0, crossings = 0;
     QStringList failed;
     for (int i = 0; i < d.persons.size(); ++i) {
       bool parents = false, children = false;
@@ -258,10 +258,12 @@ class GrampsExchangeTest : public QObject {
         QVERIFY2(faults.overlappingSymbols + faults.childrenNotBelow + faults.offSheets == 0,
                  qPrintable(d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "))));
         if (faults.total() > 0) failed << d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "));
+        if (faults.crossings > 0) ++crossed, crossings += faults.crossings;
       }
     }
     QVERIFY(centred > 100);
-    qInfo("%lld of %d genograms with a bar or line fault", qlonglong(failed.size()), centred);
+    qInfo("%lld of %d genograms with a bar or line fault, %d with %d child lines crossing another couple's lines",
+          qlonglong(failed.size()), centred, crossed, crossings);
     QVERIFY2(failed.isEmpty(), qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
 
     Genogram whole;
@@ -287,7 +289,7 @@ class GrampsExchangeTest : public QObject {
     GedcomData d;
     QString why;
     QVERIFY2(readExampleTree(&d, &why), qPrintable(why));
-    int measured = 0, merged = 0, lines = 0;
+    int measured = 0, merged = 0, lines = 0, crossed = 0, crossings = 0;
     QStringList failed;
     for (bool below : {true, false}) {
       QSet<int> sizes;
@@ -309,11 +311,13 @@ class GrampsExchangeTest : public QObject {
         QCOMPARE(r.fits, faults.offSheets == 0);
         merged += faults.mergedBars, lines += faults.linesThroughSymbols;
         if (faults.mergedBars + faults.linesThroughSymbols > 0) failed << what;
+        if (faults.crossings > 0) ++crossed, crossings += faults.crossings;
       }
     }
     QVERIFY(measured >= 80);
-    qInfo("%lld of %d large genograms with a bar or line fault (%d merged bars, %d lines through symbols)",
-          qlonglong(failed.size()), measured, merged, lines);
+    qInfo("%lld of %d large genograms with a bar or line fault (%d merged bars, %d lines through symbols), "
+          "%d with %d child lines crossing another couple's lines",
+          qlonglong(failed.size()), measured, merged, lines, crossed, crossings);
     // Mostly the largest (over 500 persons), where crowded rows push
     // children far from their parents.
     QVERIFY2(failed.size() * 100 <= measured * 3, qPrintable(failed.join(QLatin1Char('\n'))));

@@ -324,7 +324,7 @@ class Layouter {
       for (int c : fam.children) {
         const double xc = x_[std::size_t(c)];
         d.bars.back().lo = std::min(d.bars.back().lo, xc), d.bars.back().hi = std::max(d.bars.back().hi, xc);
-        d.addChild(c, xc, y[std::size_t(c)], r, ax, ay, xa, xb, below);
+        d.addChild(c, int(f), xc, y[std::size_t(c)], r, ax, ay, xa, xb, below);
       }
     }
     return d;

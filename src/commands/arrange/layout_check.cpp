@@ -39,6 +39,72 @@ QString lineName(const Segment& s) {
                       : QStringLiteral("partnership %1").arg(s.couple);
 }
 
+// Child lines crossing a horizontal line of another couple: its bar or its
+// partnership line, not the lines of a couple the child belongs to. Each
+// couple's horizontal lines at one height make one stretch; the stretches
+// of a height stand left to right, each with the farthest right end of it
+// and those before it, so a child line looks only at the stretches that
+// can reach it. A child line crossing a couple's lines counts once.
+void countCrossings(const DrawnLines& d, LayoutFaults& out, bool details) {
+  constexpr double eps = 1;
+  struct Stretch {
+    double y, lo, hi;
+    int couple;
+    double reach = 0;  // the farthest right end up to this stretch in its height
+  };
+  std::vector<Stretch> list;
+  for (const Segment& s : d.segments)
+    if (s.couple >= 0 && s.y0 == s.y1 && s.x0 != s.x1)
+      list.push_back({s.y0, std::min(s.x0, s.x1), std::max(s.x0, s.x1), s.couple});
+  std::sort(list.begin(), list.end(), [](const Stretch& l, const Stretch& r) {
+    return l.y != r.y ? l.y < r.y : l.couple != r.couple ? l.couple < r.couple : l.lo < r.lo;
+  });
+  std::vector<Stretch> merged;
+  for (const Stretch& s : list) {
+    Stretch* last = merged.empty() ? nullptr : &merged.back();
+    if (last && last->y == s.y && last->couple == s.couple && s.lo <= last->hi)
+      last->hi = std::max(last->hi, s.hi);
+    else
+      merged.push_back(s);
+  }
+  std::sort(merged.begin(), merged.end(),
+            [](const Stretch& l, const Stretch& r) { return l.y != r.y ? l.y < r.y : l.lo < r.lo; });
+  for (std::size_t i = 0; i < merged.size(); ++i)
+    merged[i].reach = i > 0 && merged[i - 1].y == merged[i].y ? std::max(merged[i - 1].reach, merged[i].hi)
+                                                              : merged[i].hi;
+  // The partners of each couple: the child's own couples do not count.
+  std::unordered_map<int, std::pair<int, int>> partners;
+  for (const DrawnLines::Bar& b : d.bars) partners[b.id] = {b.a, b.b};
+
+  std::vector<int> crossed;
+  for (const Segment& s : d.segments) {
+    if (s.child < 0 || s.x0 != s.x1) continue;
+    const double x = s.x0, top = std::min(s.y0, s.y1) + eps, bottom = std::max(s.y0, s.y1) - eps;
+    crossed.clear();
+    auto it = std::upper_bound(merged.begin(), merged.end(), top,
+                               [](double y, const Stretch& r) { return y < r.y; });
+    while (it != merged.end() && it->y < bottom) {
+      const double y = it->y;
+      const auto end = std::find_if(it, merged.end(), [&](const Stretch& r) { return r.y != y; });
+      // The last stretch of the height that starts left of the line, then
+      // back while any stretch before can still reach past it.
+      auto at = std::lower_bound(it, end, x - eps, [](const Stretch& r, double v) { return r.lo < v; });
+      while (at != it && std::prev(at)->reach > x + eps) {
+        --at;
+        if (at->hi <= x + eps || at->couple == s.couple) continue;
+        const auto p = partners.find(at->couple);
+        if (p != partners.end() && (p->second.first == s.child || p->second.second == s.child)) continue;
+        if (std::find(crossed.begin(), crossed.end(), at->couple) == crossed.end()) crossed.push_back(at->couple);
+      }
+      it = end;
+    }
+    out.crossings += int(crossed.size());
+    if (details)
+      for (int c : crossed)
+        out.details << QStringLiteral("child line of %1 crosses partnership %2").arg(s.child).arg(c);
+  }
+}
+
 }  // namespace
 
 void DrawnLines::addCouple(int id, int a, double ax, double ay, double ra, int b, double bx, double by, double rb,
@@ -54,7 +120,7 @@ void DrawnLines::addCouple(int id, int a, double ax, double ay, double ra, int b
   bars.push_back({anchorY, std::min(ax, bx), std::max(ax, bx), id, a, b});
 }
 
-void DrawnLines::addChild(int id, double x, double y, double r, double anchorX, double anchorY, double px1,
+void DrawnLines::addChild(int id, int couple, double x, double y, double r, double anchorX, double anchorY, double px1,
                           double px2, bool below) {
   // The line leaves the symbol at the top, or at the side facing the
   // anchor when the child stands level with the bar.
@@ -64,8 +130,8 @@ void DrawnLines::addChild(int id, double x, double y, double r, double anchorX, 
   else if (y < anchorY)
     sy = y + r;
   const double ex = below ? std::clamp(sx, std::min(px1, px2), std::max(px1, px2)) : anchorX;
-  segments.push_back({sx, sy, sx, anchorY, id, id, -1, id});
-  segments.push_back({sx, anchorY, ex, anchorY, id, id, -1, id});
+  segments.push_back({sx, sy, sx, anchorY, id, id, couple, id});
+  segments.push_back({sx, anchorY, ex, anchorY, id, id, couple, id});
 }
 
 void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::vector<LineFault>* found) {
@@ -131,6 +197,8 @@ void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::
       next = from(k + 1, nowhere);
     }
   }
+
+  countCrossings(d, out, details);
 }
 
 LayoutFaults checkLayout(const Genogram& g, const SheetPaper& paper) {
@@ -177,7 +245,7 @@ LayoutFaults checkLayout(const Genogram& g, const SheetPaper& paper) {
       b.hi = std::max(b.hi, child.X);
     }
     if (e.Kind.toString().endsWith(QLatin1Char('Z'))) continue;
-    lines.addChild(child.Id, child.X, child.Y, 300 * child.Size, e.AnchorX.toDouble(), e.AnchorY.toDouble(),
+    lines.addChild(child.Id, int(e.Partnership.toLong()), child.X, child.Y, 300 * child.Size, e.AnchorX.toDouble(), e.AnchorY.toDouble(),
                    e.ParentX1.toDouble(), e.ParentX2.toDouble(), below);
   }
   countLineFaults(lines, out, true);

@@ -16,6 +16,9 @@ struct LayoutFaults {
   int linesThroughSymbols = 0;   // a partnership or child line crosses a third symbol
   int overlappingSymbols = 0;
   int offSheets = 0;             // persons not wholly on the six sheets
+  // A child's line crossing another couple's bar or partnership line, so
+  // that the child seems to be that couple's. Kept out of `total()`.
+  int crossings = 0;
   QStringList details;           // one line per fault, for test messages
   int total() const {
     return mergedBars + childrenNotBelow + linesThroughSymbols + overlappingSymbols + offSheets;
@@ -31,7 +34,7 @@ struct DrawnLines {
   struct Segment {
     double x0, y0, x1, y1;
     int skip1, skip2;  // persons the line belongs to
-    int couple, child;  // the partnership's line, or (child >= 0) a child's line
+    int couple, child;  // the partnership's line, or (child >= 0) a child's line to its parents' `couple`
   };
   // A couple's child bar at its height, from the partners to the outermost child.
   struct Bar {
@@ -46,8 +49,8 @@ struct DrawnLines {
   // Partners at (ax, ay) and (bx, by) with symbols of half size `ra`, `rb`.
   void addCouple(int id, int a, double ax, double ay, double ra, int b, double bx, double by, double rb,
                  double anchorX, double anchorY, bool below, bool children);
-  // A child's line up to its parents' bar.
-  void addChild(int id, double x, double y, double r, double anchorX, double anchorY, double px1, double px2,
+  // A child's line up to its parents' (`couple`'s) bar.
+  void addChild(int id, int couple, double x, double y, double r, double anchorX, double anchorY, double px1, double px2,
                 bool below);
 };
 
@@ -59,9 +62,10 @@ struct LineFault {
   int person = -1;              // the person whose symbol the line crosses
 };
 
-// Overlapping symbols, bars running together and lines through a third
-// symbol; with `details`, one line per fault; `found` lists the faults
-// between lines.
+// Overlapping symbols, bars running together, lines through a third
+// symbol and child lines crossing another couple's lines; with `details`,
+// one line per fault; `found` lists the faults between lines other than
+// the crossings.
 void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::vector<LineFault>* found = nullptr);
 
 LayoutFaults checkLayout(const Genogram& g, const SheetPaper& paper = {});
