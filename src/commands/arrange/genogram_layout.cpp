@@ -124,13 +124,26 @@ class Layouter {
   // rows of the couples, children and persons concerned, each kept only
   // where the drawing then has fewer faults (as the check counts them) and
   // grows no wider than `widest` nor taller than `tallest` (or than it is).
-  // `trials` bounds the work.
+  // Then, with as many trials again, the child lines that cross another
+  // couple's lines, each change kept only where it leaves no more of the
+  // other faults. `trials` bounds the work of each.
   void repair(int trials, double widest, double tallest) {
     if (n_ == 0) return;
+    tallest = std::max(tallest, measure().height);
+    mend(trials, widest, tallest, false);
+    mend(trials, widest, tallest, true);
+  }
+
+  void mend(int trials, double widest, double tallest, bool crossings) {
     std::vector<LineFault> faults;
     Score now = measure(&faults);
-    tallest = std::max(tallest, now.height);
-    for (int pass = 0; pass < 3 && trials > 0 && now.clashes() > 0; ++pass) {
+    auto better = [&](const Score& l, const Score& r) {
+      if (l.clashes() != r.clashes()) return l.clashes() < r.clashes();
+      if (crossings && l.crossings != r.crossings) return l.crossings < r.crossings;
+      return l.overlap < r.overlap - 1e-6;
+    };
+    auto left = [&] { return crossings ? now.crossings : now.clashes(); };
+    for (int pass = 0; pass < 3 && trials > 0 && left() > 0; ++pass) {
       std::vector<std::pair<Bar, Bar>> clashes;
       levels(&clashes);
       std::vector<std::vector<Move>> tries;
@@ -140,8 +153,10 @@ class Layouter {
         couples.emplace_back(l, r), couples.emplace_back(r, l);
         tries.push_back(moves(l, r));
       };
-      for (const auto& [l, r] : clashes) tryCouples(l.family, r.family);
+      if (!crossings)
+        for (const auto& [l, r] : clashes) tryCouples(l.family, r.family);
       for (const LineFault& f : faults) {
+        if (f.crossing() != crossings) continue;
         if (f.otherCouple >= 0)
           tryCouples(f.couple, f.otherCouple);
         else if (f.person >= 0)
@@ -156,11 +171,11 @@ class Layouter {
           const std::vector<std::vector<int>> keptRows = rows_;
           apply(m);
           settle();
-          std::vector<LineFault> left;
-          const Score trial = measure(&left);
-          if (trial < now && width() <= widest && trial.height <= tallest) {
+          std::vector<LineFault> found;
+          const Score trial = measure(&found);
+          if (better(trial, now) && width() <= widest && trial.height <= tallest) {
             now = trial;
-            faults = std::move(left);
+            faults = std::move(found);
             improved = true;
             break;
           }
@@ -213,13 +228,11 @@ class Layouter {
   // two couples running together, lines through a third symbol (symbols on
   // one another count as many), and how far the bars that no height kept
   // apart overlap.
+  // `crossings`: child lines crossing another couple's lines.
   struct Score {
-    std::size_t bars = 0, lines = 0, clashing = 0;
+    std::size_t bars = 0, lines = 0, clashing = 0, crossings = 0;
     double overlap = 0, height = 0;  // height: from the highest symbol centre to the lowest
     std::size_t clashes() const { return bars + lines; }
-    bool operator<(const Score& o) const {
-      return clashes() != o.clashes() ? clashes() < o.clashes() : overlap < o.overlap - 1e-6;
-    }
   };
 
   // The bar levels of every row: the clashes no height keeps apart.
@@ -270,6 +283,7 @@ class Layouter {
     countLineFaults(drawn(y), counted, false, faults);
     s.bars = std::size_t(counted.mergedBars);
     s.lines = std::size_t(counted.linesThroughSymbols + 100 * counted.overlappingSymbols);
+    s.crossings = std::size_t(counted.crossings);
     if (!y.empty()) {
       const auto [lo, hi] = std::minmax_element(y.begin(), y.end());
       s.height = *hi - *lo;

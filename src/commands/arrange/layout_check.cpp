@@ -45,7 +45,7 @@ QString lineName(const Segment& s) {
 // of a height stand left to right, each with the farthest right end of it
 // and those before it, so a child line looks only at the stretches that
 // can reach it. A child line crossing a couple's lines counts once.
-void countCrossings(const DrawnLines& d, LayoutFaults& out, bool details) {
+void countCrossings(const DrawnLines& d, LayoutFaults& out, bool details, std::vector<LineFault>* found) {
   constexpr double eps = 1;
   struct Stretch {
     double y, lo, hi;
@@ -99,9 +99,10 @@ void countCrossings(const DrawnLines& d, LayoutFaults& out, bool details) {
       it = end;
     }
     out.crossings += int(crossed.size());
-    if (details)
-      for (int c : crossed)
-        out.details << QStringLiteral("child line of %1 crosses partnership %2").arg(s.child).arg(c);
+    for (int c : crossed) {
+      if (found) found->push_back({s.couple, s.child, c, -1});
+      if (details) out.details << QStringLiteral("child line of %1 crosses partnership %2").arg(s.child).arg(c);
+    }
   }
 }
 
@@ -198,7 +199,7 @@ void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::
     }
   }
 
-  countCrossings(d, out, details);
+  countCrossings(d, out, details, found);
 }
 
 LayoutFaults checkLayout(const Genogram& g, const SheetPaper& paper) {

@@ -54,18 +54,19 @@ struct DrawnLines {
                 bool below);
 };
 
-// A fault between lines: two couples' bars running together, or a
-// couple's or a child's line through a person's symbol.
+// A fault between lines: two couples' bars running together, a couple's or
+// a child's line through a person's symbol, or a child's line crossing
+// another couple's lines.
 struct LineFault {
-  int couple = -1, child = -1;  // the line's couple, or the child whose line it is
-  int otherCouple = -1;         // the couple whose bar runs together with it
+  int couple = -1, child = -1;  // the line's couple, and the child whose line it is
+  int otherCouple = -1;         // the couple whose bar runs together with it, or (child >= 0) whose line it crosses
   int person = -1;              // the person whose symbol the line crosses
+  bool crossing() const { return child >= 0 && otherCouple >= 0; }
 };
 
 // Overlapping symbols, bars running together, lines through a third
 // symbol and child lines crossing another couple's lines; with `details`,
-// one line per fault; `found` lists the faults between lines other than
-// the crossings.
+// one line per fault; `found` lists the faults between lines.
 void countLineFaults(const DrawnLines& d, LayoutFaults& out, bool details, std::vector<LineFault>* found = nullptr);
 
 LayoutFaults checkLayout(const Genogram& g, const SheetPaper& paper = {});
