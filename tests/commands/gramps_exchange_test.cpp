@@ -233,8 +233,8 @@ class GrampsExchangeTest : public QObject {
     GedcomData d;
     QString why;
     QVERIFY2(readExampleTree(&d, &why), qPrintable(why));
-    int centred = 0, crossed = 0, crossings = 0;
-    QStringList failed;
+    int centred = 0, crossings = 0;
+    QStringList failed, crossed;
     for (int i = 0; i < d.persons.size(); ++i) {
       bool parents = false, children = false;
       for (const GedcomFamily& fam : d.families) {
@@ -258,12 +258,15 @@ class GrampsExchangeTest : public QObject {
         QVERIFY2(faults.overlappingSymbols + faults.childrenNotBelow + faults.offSheets == 0,
                  qPrintable(d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "))));
         if (faults.total() > 0) failed << d.persons[i].xref + ": " + faults.details.join(QStringLiteral("; "));
-        if (faults.crossings > 0) ++crossed, crossings += faults.crossings;
+        if (faults.crossings > 0) crossed << d.persons[i].xref, crossings += faults.crossings;
       }
     }
     QVERIFY(centred > 100);
-    qInfo("%lld of %d genograms with a bar or line fault, %d with %d child lines crossing another couple's lines",
-          qlonglong(failed.size()), centred, crossed, crossings);
+    qInfo("%lld of %d genograms with a bar or line fault, %lld with %d child lines crossing another couple's lines",
+          qlonglong(failed.size()), centred, qlonglong(crossed.size()), crossings);
+    // A child line across another couple's lines, so that the child seems
+    // to be that couple's: in no more genograms than now.
+    QVERIFY2(crossed.size() <= 30, qPrintable(crossed.join(QLatin1Char(' '))));
     QVERIFY2(failed.isEmpty(), qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
 
     Genogram whole;

@@ -124,14 +124,15 @@ class Layouter {
   // rows of the couples, children and persons concerned, each kept only
   // where the drawing then has fewer faults (as the check counts them) and
   // grows no wider than `widest` nor taller than `tallest` (or than it is).
-  // Then, with as many trials again, the child lines that cross another
-  // couple's lines, each change kept only where it leaves no more of the
-  // other faults. `trials` bounds the work of each.
+  // Then, with half as many trials again, the child lines that cross
+  // another couple's lines (the couples' changes, and the child moved
+  // along its row), each change kept only where it leaves no more of the
+  // other faults. `trials` bounds the work.
   void repair(int trials, double widest, double tallest) {
     if (n_ == 0) return;
     tallest = std::max(tallest, measure().height);
     mend(trials, widest, tallest, false);
-    mend(trials, widest, tallest, true);
+    mend(trials / 2, widest, tallest, true);
   }
 
   void mend(int trials, double widest, double tallest, bool crossings) {
@@ -157,6 +158,7 @@ class Layouter {
         for (const auto& [l, r] : clashes) tryCouples(l.family, r.family);
       for (const LineFault& f : faults) {
         if (f.crossing() != crossings) continue;
+        if (f.crossing()) tries.push_back(aside({f.child}));
         if (f.otherCouple >= 0)
           tryCouples(f.couple, f.otherCouple);
         else if (f.person >= 0)
