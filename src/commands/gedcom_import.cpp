@@ -237,10 +237,12 @@ GedcomImportResult buildGenogramFromGedcom(Genogram& g, const GedcomData& d, con
   in.grid = g.layout.GridSize > 0 ? g.layout.GridSize : 150;
   in.linesBetween = g.layout.PartnerLineBelow == 0;
   for (const Family& fam : fams) in.families.push_back({fam.a, fam.b, fam.children});
-  LayoutResult L = layoutGenogram(in);
-  bool fits = true;
   SheetPaper sheets = paper;
   sheets.orientation = g.layout.Orientation;
+  in.widest = widestOnSheets(sheets);
+  in.tallest = tallestOnSheets(sheets);
+  LayoutResult L = layoutGenogram(in);
+  bool fits = true;
   const double scale = fitToSheets(L.x, L.y, start, g.SymbolScale.toDouble(), sheets, in.grid, &fits);
   g.SymbolScale = Variant::real(scale);
   result.fits = fits;

@@ -198,6 +198,31 @@ class GenogramLayoutTest : public QObject {
     QVERIFY(scale >= 0.25 && scale <= 1.8);
   }
 
+  void sheetBoundsAgreeWithTheFit_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("across");
+    QTest::newRow("landscape, across") << 2 << true;
+    QTest::newRow("landscape, down") << 2 << false;
+    QTest::newRow("portrait, across") << 1 << true;
+    QTest::newRow("portrait, down") << 1 << false;
+  }
+  void sheetBoundsAgreeWithTheFit() {
+    // The layout's bounds are what the sheets hold at the smallest scale:
+    // two persons that far apart fit, a grid step further do not.
+    QFETCH(int, orientation);
+    QFETCH(bool, across);
+    SheetPaper paper;
+    paper.orientation = orientation;
+    const double bound = across ? widestOnSheets(paper) : tallestOnSheets(paper);
+    for (const double extra : {0.0, 150.0}) {
+      std::vector<double> x{0, across ? bound + extra : 0}, y{1800, across ? 1800 : 1800 + bound + extra};
+      bool ok = false;
+      const double scale = ::fitToSheets(x, y, 0, 1.8, paper, 150, &ok);
+      QCOMPARE(ok, extra == 0);
+      QCOMPARE(scale, 0.25);
+    }
+  }
+
   void checkFindsEveryFault() {
     // The measure itself: one fault of each kind in a good drawing.
     const GedcomData d = readGedcom(marriedChild());

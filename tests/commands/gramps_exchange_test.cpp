@@ -262,10 +262,7 @@ class GrampsExchangeTest : public QObject {
     }
     QVERIFY(centred > 100);
     qInfo("%lld of %d genograms with a bar or line fault", qlonglong(failed.size()), centred);
-    // Bars still run together in one genogram (in both layouts), where a
-    // person's third partner has a child that the crowded row below pushes
-    // far out; such cases stay rare.
-    QVERIFY2(failed.size() * 200 <= centred, qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
 
     Genogram whole;
     GedcomScope all;
@@ -319,7 +316,7 @@ class GrampsExchangeTest : public QObject {
           qlonglong(failed.size()), measured, merged, lines);
     // Mostly the largest (over 500 persons), where crowded rows push
     // children far from their parents.
-    QVERIFY2(failed.size() * 100 <= measured * 39, qPrintable(failed.join(QLatin1Char('\n'))));
+    QVERIFY2(failed.size() * 100 <= measured * 3, qPrintable(failed.join(QLatin1Char('\n'))));
   }
 };
 

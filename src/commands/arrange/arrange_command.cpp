@@ -59,6 +59,9 @@ ArrangeOutcome arrangeDrawing(Genogram& g, const QRectF* within, const SheetPape
     std::stable_sort(f.children.begin(), f.children.end(),
                      [&](int l, int r) { return in.x[std::size_t(l)] < in.x[std::size_t(r)]; });
 
+  SheetPaper sheets = paper;
+  sheets.orientation = g.layout.Orientation;
+  if (!within) in.widest = widestOnSheets(sheets), in.tallest = tallestOnSheets(sheets);
   LayoutResult L = layoutGenogram(in);
   if (within) {
     // The group keeps the middle of where it stood.
@@ -73,8 +76,6 @@ ArrangeOutcome arrangeDrawing(Genogram& g, const QRectF* within, const SheetPape
     for (double& x : L.x) x += dx;
     for (double& y : L.y) y += dy;
   } else {
-    SheetPaper sheets = paper;
-    sheets.orientation = g.layout.Orientation;
     const double scale = fitToSheets(L.x, L.y, in.index, g.SymbolScale.toDouble(), sheets, in.grid, &out.fits);
     if (scale != g.SymbolScale.toDouble()) g.SymbolScale = Variant::real(scale);
   }

@@ -1,9 +1,12 @@
 #include "commands/arrange/genogram_layout.h"
 
+#include "commands/arrange/layout_check.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -26,15 +29,20 @@ double stepUp(double v, double grid) { return std::ceil(v / grid - 1e-9) * grid;
 
 class Layouter {
  public:
-  Layouter(const LayoutInput& in, bool groupSiblings, bool moveChildless)
+  Layouter(const LayoutInput& in, bool groupSiblings, bool moveChildless, bool clearFromBelow)
       : in_(in),
         groupSiblings_(groupSiblings),
         moveChildless_(moveChildless),
+        clearFromBelow_(clearFromBelow),
         n_(in.persons),
         grid_(in.grid > 0 ? in.grid : 150) {
     step_ = stepUp(kLayoutPersonStep, grid_);
     familyGap_ = stepUp(kLayoutFamilyGap, grid_);
     lineRoom_ = stepUp(step_ / 2 + 300, grid_);
+    // Steps down from a bar to a symbol wholly below it, with its name: the
+    // bar hangs half a step below a symbol, then the symbol's upper half and
+    // the line of the name above it.
+    belowBar_ = int(std::floor(750 / grid_ + 0.5)) + 1;
     spouseFams_.resize(std::size_t(n_));
     childFams_.resize(std::size_t(n_));
     for (int f = 0; f < int(in.families.size()); ++f) {
@@ -49,11 +57,9 @@ class Layouter {
   // Whether some childless partner stood where moving it might help.
   bool childlessMovable() const { return childlessMovable_; }
 
-  LayoutResult run() {
-    LayoutResult r;
-    r.x.assign(std::size_t(n_), 0);
-    r.y.assign(std::size_t(n_), kLayoutRowStep);
-    if (n_ == 0) return r;
+  // Lays the drawing out; clashes() then tells what is left running together.
+  void arrange() {
+    if (n_ == 0) return;
     makeBlocks();
     moved_.assign(std::size_t(n_), 0);
     assignRows();
@@ -82,65 +88,109 @@ class Layouter {
     }
     moveStandIns();
     settle();
-    r.rows = int(rows_.size());
     // Bars that no height keeps apart get room: the couples move apart (or
     // the partners of a person with several partners), and the rows settle
     // again around the wider gaps. A round that leaves more clashes, or as
     // many overlapping as far, is taken back.
-    std::vector<int> lift;
     std::vector<Block> bestBlocks;
     std::vector<double> bestX;
-    std::size_t best = SIZE_MAX;
-    double bestOverlap = 0;
+    Score best;
     for (int round = 0;; ++round) {
-      lift.assign(x_.size(), 0);
       std::vector<std::pair<Bar, Bar>> clashes;
-      for (auto& row : rows_) barLevels(row, lift, clashes);
-      double overlap = 0;
-      for (const auto& [l, r] : clashes) overlap += std::max(0.0, std::min(l.hi, r.hi) - std::max(l.lo, r.lo));
-      if (clashes.size() > best || (clashes.size() == best && overlap >= bestOverlap)) {
+      const Score now = levels(&clashes);
+      if (round > 0 && (now.clashing > best.clashing || (now.clashing == best.clashing && now.overlap >= best.overlap))) {
         blocks_ = std::move(bestBlocks);
         x_ = std::move(bestX);
-        lift.assign(x_.size(), 0);
-        clashes.clear();
-        for (auto& row : rows_) barLevels(row, lift, clashes);
         break;
       }
-      best = clashes.size(), bestOverlap = overlap;
+      best = now;
       if (clashes.empty() || round == 8) break;
       bestBlocks = blocks_, bestX = x_;
       if (!widen(clashes)) break;
       settle();
     }
-    clashes_ = best;
     // Symbols that a long child line still runs through count as clashes.
+    clashes_ = levels().clashing;
     for (int d = n_; d < int(x_.size()); ++d) {
       const double x = x_[std::size_t(lineEnd(d))];
       for (int bi : rows_[std::size_t(row_[std::size_t(blockOf_[std::size_t(d)])])])
         for (int q : blocks_[std::size_t(bi)].members)
           if (!standIn(q) && std::abs(x_[std::size_t(q)] - x) < 375) ++clashes_;
     }
-    // A partner that stands so low that its couple's child line would run
-    // through the names above the children moves the rows below down: the
-    // line keeps the room a couple of the row has above its children.
-    constexpr double halfSymbol = 300, namesAbove = 600;
-    std::vector<double> down(rows_.size(), 0);
-    for (int p = 0; p < n_; ++p) {
-      if (lift[std::size_t(p)] <= 0) continue;
-      bool parent = false;
-      for (int f : spouseFams_[std::size_t(p)]) parent = parent || !in_.families[std::size_t(f)].children.empty();
-      const double below = in_.linesBetween ? 900 : 375;  // where the child lines start, below the symbol centre
-      const double over = grid_ * lift[std::size_t(p)] + below - (kLayoutRowStep - halfSymbol - namesAbove);
-      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
-      if (parent && over > 0 && k + 1 < down.size()) down[k + 1] = std::max(down[k + 1], stepUp(over, grid_));
+  }
+
+  // Faults still left: each bar clash that no height resolves, and each
+  // fault the drawing's check finds, tries a few changes of order in the
+  // rows of the couples, children and persons concerned, each kept only
+  // where the drawing then has fewer faults (as the check counts them) and
+  // grows no wider than `widest` nor taller than `tallest` (or than it is).
+  // `trials` bounds the work.
+  void repair(int trials, double widest, double tallest) {
+    if (n_ == 0) return;
+    std::vector<LineFault> faults;
+    Score now = measure(&faults);
+    tallest = std::max(tallest, now.height);
+    for (int pass = 0; pass < 3 && trials > 0 && now.clashes() > 0; ++pass) {
+      std::vector<std::pair<Bar, Bar>> clashes;
+      levels(&clashes);
+      std::vector<std::vector<Move>> tries;
+      std::vector<std::pair<int, int>> couples;
+      auto tryCouples = [&](int l, int r) {
+        if (std::find(couples.begin(), couples.end(), std::pair{l, r}) != couples.end()) return;
+        couples.emplace_back(l, r), couples.emplace_back(r, l);
+        tries.push_back(moves(l, r));
+      };
+      for (const auto& [l, r] : clashes) tryCouples(l.family, r.family);
+      for (const LineFault& f : faults) {
+        if (f.otherCouple >= 0)
+          tryCouples(f.couple, f.otherCouple);
+        else if (f.person >= 0)
+          tries.push_back(aside(f.child >= 0 ? std::vector<int>{f.person, f.child} : std::vector<int>{f.person}));
+      }
+      bool improved = false;
+      for (const std::vector<Move>& ms : tries) {
+        for (const Move& m : ms) {
+          if (trials-- <= 0) break;
+          const std::vector<Block> keptBlocks = blocks_;
+          const std::vector<double> keptX = x_;
+          const std::vector<std::vector<int>> keptRows = rows_;
+          apply(m);
+          settle();
+          std::vector<LineFault> left;
+          const Score trial = measure(&left);
+          if (trial < now && width() <= widest && trial.height <= tallest) {
+            now = trial;
+            faults = std::move(left);
+            improved = true;
+            break;
+          }
+          blocks_ = keptBlocks, x_ = keptX, rows_ = keptRows;
+        }
+      }
+      if (!improved) break;
     }
-    for (std::size_t k = 1; k < down.size(); ++k) down[k] += down[k - 1];
-    for (int p = 0; p < n_; ++p) {
-      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
-      r.x[std::size_t(p)] = x_[std::size_t(p)];
-      r.y[std::size_t(p)] = kLayoutRowStep * double(k + 1) + down[k] + grid_ * lift[std::size_t(p)];
-    }
+  }
+
+  LayoutResult result() {
+    LayoutResult r;
+    r.x.assign(std::size_t(n_), 0);
+    r.y.assign(std::size_t(n_), kLayoutRowStep);
+    if (n_ == 0) return r;
+    r.rows = int(rows_.size());
+    std::vector<int> lift;
+    levels(nullptr, &lift);
+    const std::vector<double> y = heights(lift);
+    for (int p = 0; p < n_; ++p) r.x[std::size_t(p)] = x_[std::size_t(p)], r.y[std::size_t(p)] = y[std::size_t(p)];
     return r;
+  }
+
+  double height() { return measure().height; }
+
+  // From the leftmost to the rightmost person.
+  double width() const {
+    if (n_ == 0) return 0;
+    const auto [lo, hi] = std::minmax_element(x_.begin(), x_.begin() + n_);
+    return *hi - *lo;
   }
 
  private:
@@ -159,6 +209,244 @@ class Layouter {
     double lo, hi;
   };
 
+  // What a layout leaves to mend, measured as the drawing will be: bars of
+  // two couples running together, lines through a third symbol (symbols on
+  // one another count as many), and how far the bars that no height kept
+  // apart overlap.
+  struct Score {
+    std::size_t bars = 0, lines = 0, clashing = 0;
+    double overlap = 0, height = 0;  // height: from the highest symbol centre to the lowest
+    std::size_t clashes() const { return bars + lines; }
+    bool operator<(const Score& o) const {
+      return clashes() != o.clashes() ? clashes() < o.clashes() : overlap < o.overlap - 1e-6;
+    }
+  };
+
+  // The bar levels of every row: the clashes no height keeps apart.
+  // A row's levels depend only on where its persons and their children
+  // stand: a row that a trial left as it was keeps them.
+  Score levels(std::vector<std::pair<Bar, Bar>>* clashes = nullptr, std::vector<int>* levels = nullptr) {
+    std::vector<int> lift(x_.size(), 0);
+    std::vector<std::pair<Bar, Bar>> found;
+    rowLevels_.resize(rows_.size());
+    std::vector<double> key;
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+      RowLevels& known = rowLevels_[k];
+      key.clear();
+      for (int bi : rows_[k])
+        for (int p : blocks_[std::size_t(bi)].members) {
+          key.push_back(p), key.push_back(x_[std::size_t(p)]);
+          for (int f : spouseFams_[std::size_t(p)])
+            if (f < int(in_.families.size()))
+              for (int c : in_.families[std::size_t(f)].children) key.push_back(x_[std::size_t(c)]);
+        }
+      if (key != known.key) {
+        known.key = key;
+        known.clashes.clear();
+        barLevels(rows_[k], lift, known.clashes);
+        known.lifts.clear();
+        for (int bi : rows_[k])
+          for (int p : blocks_[std::size_t(bi)].members)
+            if (lift[std::size_t(p)] != 0) known.lifts.emplace_back(p, lift[std::size_t(p)]);
+      } else {
+        for (const auto& [p, l] : known.lifts) lift[std::size_t(p)] = l;
+      }
+      found.insert(found.end(), known.clashes.begin(), known.clashes.end());
+    }
+    Score s;
+    s.clashing = found.size();
+    for (const auto& [l, r] : found) s.overlap += std::max(0.0, std::min(l.hi, r.hi) - std::max(l.lo, r.lo));
+    if (clashes) *clashes = std::move(found);
+    if (levels) *levels = std::move(lift);
+    return s;
+  }
+
+  // The bar levels, and the faults of the drawing they give.
+  Score measure(std::vector<LineFault>* faults = nullptr) {
+    std::vector<int> lift;
+    Score s = levels(nullptr, &lift);
+    const std::vector<double> y = heights(lift);
+    LayoutFaults counted;
+    countLineFaults(drawn(y), counted, false, faults);
+    s.bars = std::size_t(counted.mergedBars);
+    s.lines = std::size_t(counted.linesThroughSymbols + 100 * counted.overlappingSymbols);
+    if (!y.empty()) {
+      const auto [lo, hi] = std::minmax_element(y.begin(), y.end());
+      s.height = *hi - *lo;
+    }
+    return s;
+  }
+
+  // The symbols' heights for the bar levels `lift`: rows a step apart, and
+  // the rows below a partner that stands so low that its couple's child
+  // line would run through the names above the children moved down, so
+  // that the line keeps the room a couple of the row has above its children.
+  std::vector<double> heights(const std::vector<int>& lift) const {
+    constexpr double halfSymbol = 300, namesAbove = 600;
+    std::vector<double> down(rows_.size(), 0);
+    for (int p = 0; p < n_; ++p) {
+      if (lift[std::size_t(p)] <= 0) continue;
+      bool parent = false;
+      for (int f : spouseFams_[std::size_t(p)]) parent = parent || !in_.families[std::size_t(f)].children.empty();
+      // Where the child lines start below the symbol centre; without
+      // children, the symbol's own lower edge and a margin.
+      const double below = parent ? (in_.linesBetween ? 900 : 375) : halfSymbol + 150;
+      const double over = grid_ * lift[std::size_t(p)] + below - (kLayoutRowStep - halfSymbol - namesAbove);
+      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
+      if (over > 0 && k + 1 < down.size()) down[k + 1] = std::max(down[k + 1], stepUp(over, grid_));
+    }
+    for (std::size_t k = 1; k < down.size(); ++k) down[k] += down[k - 1];
+    std::vector<double> y(static_cast<std::size_t>(n_));
+    for (int p = 0; p < n_; ++p) {
+      const auto k = std::size_t(row_[std::size_t(blockOf_[std::size_t(p)])]);
+      y[std::size_t(p)] = kLayoutRowStep * double(k + 1) + down[k] + grid_ * lift[std::size_t(p)];
+    }
+    return y;
+  }
+
+  // The lines as the transfer draws them: partnership lines with the bar
+  // below the lower partner, child lines up to it.
+  DrawnLines drawn(const std::vector<double>& y) const {
+    constexpr double r = 300;
+    const bool below = !in_.linesBetween;
+    DrawnLines d;
+    for (int p = 0; p < n_; ++p) {
+      const double x = x_[std::size_t(p)], h = y[std::size_t(p)];
+      d.boxes.push_back({p, x - r, h - r, x + r, h + r});
+    }
+    for (std::size_t f = 0; f < in_.families.size(); ++f) {
+      const LayoutFamily& fam = in_.families[f];
+      if (fam.a == fam.b) continue;
+      const double xa = x_[std::size_t(fam.a)], xb = x_[std::size_t(fam.b)];
+      const double ya = y[std::size_t(fam.a)], yb = y[std::size_t(fam.b)];
+      const double ax = (xa + xb) / 2, ay = below ? std::max(ya, yb) + r + grid_ / 2 : std::max(ya, yb) + 900;
+      d.addCouple(int(f), fam.a, xa, ya, r, fam.b, xb, yb, r, ax, ay, below, !fam.children.empty());
+      for (int c : fam.children) {
+        const double xc = x_[std::size_t(c)];
+        d.bars.back().lo = std::min(d.bars.back().lo, xc), d.bars.back().hi = std::max(d.bars.back().hi, xc);
+        d.addChild(c, xc, y[std::size_t(c)], r, ax, ay, xa, xb, below);
+      }
+    }
+    return d;
+  }
+
+  // A block moved to another place in its row (before the block now at
+  // `to`), turned round, a partner `to` moved to the block's other end, or
+  // the block's place exchanged with block `to`'s.
+  enum class Change { place, turn, partner, swap };
+  struct Move {
+    int row, block, to;
+    Change change = Change::place;
+  };
+
+  // Where the two clashing couples' bars might part: a child of one couple
+  // standing among the other's children moves past them, to either end; the
+  // outermost child of a couple to the other end of its siblings; a
+  // couple's block a place aside, or turned round; a partner without
+  // children at the end of its block to the other end.
+  std::vector<Move> moves(int fl, int fr) const {
+    std::vector<Move> out;
+    auto at = [&](int k, int b) {
+      const auto& row = rows_[std::size_t(k)];
+      return int(std::find(row.begin(), row.end(), b) - row.begin());
+    };
+    for (const auto& [f, g] : {std::pair{fl, fr}, std::pair{fr, fl}}) {
+      if (f == g) break;
+      const LayoutFamily& F = fams_[std::size_t(f)];
+      const int pb = blockOf_[std::size_t(F.a)];
+      // The children's places in their row, by the blocks they stand in.
+      int first = INT_MAX, last = -1, firstBlock = -1, lastBlock = -1, childRow = -1;
+      for (int c : F.children) {
+        const int cb = blockOf_[std::size_t(lineEnd(c))];
+        if (cb == pb) continue;
+        const int k = row_[std::size_t(cb)], i = at(k, cb);
+        if (childRow >= 0 && k != childRow) continue;
+        childRow = k;
+        if (i < first) first = i, firstBlock = cb;
+        if (i > last) last = i, lastBlock = cb;
+        int lo = INT_MAX, hi = -1;
+        for (int d : fams_[std::size_t(g)].children) {
+          const int db = blockOf_[std::size_t(lineEnd(d))];
+          if (db == cb || row_[std::size_t(db)] != k) continue;
+          lo = std::min(lo, at(k, db)), hi = std::max(hi, at(k, db));
+        }
+        if (hi < 0) continue;
+        if (i > lo) out.push_back({k, cb, lo});
+        if (i < hi) out.push_back({k, cb, hi + 1});
+      }
+      if (last > first) {
+        out.push_back({childRow, firstBlock, last + 1});
+        out.push_back({childRow, lastBlock, first});
+      }
+      const std::vector<Move> side = aside({F.a});
+      out.insert(out.end(), side.begin(), side.end());
+      const int k = row_[std::size_t(pb)];
+      // Two couples whose children stand the other way round change places;
+      // a couple moves to where its children stand in the row below.
+      const int gb = blockOf_[std::size_t(fams_[std::size_t(g)].a)];
+      if (f < g && gb != pb && row_[std::size_t(gb)] == k) out.push_back({k, pb, gb, Change::swap});
+      if (!F.children.empty()) {
+        const double centre = childrenCentre(f);
+        const auto& row = rows_[std::size_t(k)];
+        int to = 0;
+        while (to < int(row.size()) && blocks_[std::size_t(row[std::size_t(to)])].left + blocks_[std::size_t(row[std::size_t(to)])].width() / 2 < centre) ++to;
+        if (to != at(k, pb) && to != at(k, pb) + 1) out.push_back({k, pb, to});
+      }
+      const Block& b = blocks_[std::size_t(pb)];
+      if (b.members.size() > 2)
+        for (int o : {b.members.front(), b.members.back()})
+          if ((o == F.a || o == F.b || o == fams_[std::size_t(g)].a || o == fams_[std::size_t(g)].b) &&
+              spouseFams_[std::size_t(o)].size() == 1 && F.children.empty() != fams_[std::size_t(g)].children.empty())
+            out.push_back({k, pb, o, Change::partner});
+    }
+    return out;
+  }
+
+  // The blocks of these persons a place aside in their rows, or turned round.
+  std::vector<Move> aside(const std::vector<int>& persons) const {
+    std::vector<Move> out;
+    for (int p : persons) {
+      const int b = blockOf_[std::size_t(p)], k = row_[std::size_t(b)];
+      const auto& row = rows_[std::size_t(k)];
+      const int i = int(std::find(row.begin(), row.end(), b) - row.begin());
+      if (i > 0) out.push_back({k, b, i - 1});
+      if (i + 1 < int(row.size())) out.push_back({k, b, i + 2});
+      if (blocks_[std::size_t(b)].members.size() > 1) out.push_back({k, b, i, Change::turn});
+    }
+    return out;
+  }
+
+  void apply(const Move& m) {
+    Block& b = blocks_[std::size_t(m.block)];
+    if (m.change == Change::swap) {
+      auto& row = rows_[std::size_t(m.row)];
+      std::iter_swap(std::find(row.begin(), row.end(), m.block), std::find(row.begin(), row.end(), m.to));
+      return;
+    }
+    if (m.change == Change::turn) {
+      turnRound(b);
+      return;
+    }
+    if (m.change == Change::partner) {
+      const bool wasFirst = b.members.front() == m.to;
+      b.members.erase(std::find(b.members.begin(), b.members.end(), m.to));
+      b.members.insert(wasFirst ? b.members.end() : b.members.begin(), m.to);
+      spaceBlock(b);
+      return;
+    }
+    auto& row = rows_[std::size_t(m.row)];
+    const auto i = std::find(row.begin(), row.end(), m.block) - row.begin();
+    row.erase(row.begin() + i);
+    row.insert(row.begin() + (m.to > i ? m.to - 1 : m.to), m.block);
+  }
+
+  static void turnRound(Block& b) {
+    const double width = b.width();
+    std::reverse(b.members.begin(), b.members.end());
+    for (double& o : b.off) o = width - o;
+    std::reverse(b.off.begin(), b.off.end());
+  }
+
   // Where a person stands in its block, from the left.
   static std::size_t place(const Block& b, int p) {
     return std::size_t(std::find(b.members.begin(), b.members.end(), p) - b.members.begin());
@@ -171,7 +459,12 @@ class Layouter {
     }
     if (straight_) moveStandIns();
     for (auto& row : rows_) placeRow(row, true);
-    if (straight_)
+    // From the bottom up a row clears the lines through it where their ends
+    // (below) stand at last; from the top down it may leave a line whose
+    // end moved aside for another line, but the drawing grows less wide.
+    if (straight_ && clearFromBelow_)
+      for (std::size_t k = rows_.size(); k-- > 0;) clearLongLines(rows_[k]);
+    else if (straight_)
       for (auto& row : rows_) clearLongLines(row);
   }
 
@@ -684,11 +977,7 @@ class Layouter {
           turned += std::abs(b.left + width - b.off[k] - c);
         }
       }
-      if (turned + 1e-6 < straight) {
-        std::reverse(b.members.begin(), b.members.end());
-        for (double& o : b.off) o = width - o;
-        std::reverse(b.off.begin(), b.off.end());
-      }
+      if (turned + 1e-6 < straight) turnRound(b);
     }
   }
 
@@ -721,6 +1010,23 @@ class Layouter {
           shift(at(j), stepUp(over, grid_));
         }
     };
+    // The lines through the row; a block moved out of one line's way moves
+    // on past the next line where it would land in that one's way.
+    std::vector<double> lines;
+    for (int bi : row)
+      if (standIn(blocks_[std::size_t(bi)].members.front()))
+        lines.push_back(x_[std::size_t(lineEnd(blocks_[std::size_t(bi)].members.front()))]);
+    auto past = [&](const Block& b, double by) {
+      for (bool again = true; again;) {
+        again = false;
+        for (double line : lines)
+          if (b.left + by - clear < line && b.left + b.width() + by + clear > line) {
+            by = by > 0 ? line + clear - b.left : line - clear - b.left - b.width();
+            again = true;
+          }
+      }
+      return std::abs(by);
+    };
     for (int bi : row) {
       Block& s = blocks_[std::size_t(bi)];
       if (!standIn(s.members.front())) continue;
@@ -730,7 +1036,8 @@ class Layouter {
       std::size_t i = 0;
       while (i < real.size() && at(i).left + at(i).width() + clear <= x) ++i;
       if (i == real.size() || at(i).left - clear >= x) continue;
-      const double toLeft = at(i).left + at(i).width() - (x - clear), toRight = x + clear - at(i).left;
+      const double toLeft = past(at(i), -(at(i).left + at(i).width() - (x - clear)));
+      const double toRight = past(at(i), x + clear - at(i).left);
       if (toLeft <= toRight) {
         push(i, -stepUp(toLeft, grid_));
         if (i + 1 < real.size() && at(i + 1).left - clear < x) push(i + 1, stepUp(x + clear - at(i + 1).left, grid_));
@@ -847,9 +1154,9 @@ class Layouter {
   }
 
   // Child bars of couples in one row that would run together get different
-  // heights: a couple of its own moves up by grid steps; a couple of a
-  // person with several partners lowers the other partner, which lowers
-  // that bar alone (the bar hangs below the lower partner).
+  // heights: a couple moves up by grid steps, or lowers a partner, which
+  // lowers that bar alone (the bar hangs below the lower partner). A person
+  // with several partners moves or stays with a partner that has no other.
   void barLevels(const std::vector<int>& row, std::vector<int>& lift, std::vector<std::pair<Bar, Bar>>& clashes) {
     std::vector<Bar> bars;
     for (int bi : row)
@@ -922,6 +1229,27 @@ class Layouter {
     return least;
   }
 
+  // Whether a symbol at `x`, lowered `level` grid steps, stands in the way
+  // of a bar at `barLevel` or of the lines to it. A symbol wholly above the
+  // bar (lines between the symbols) is in the way of the partnership line
+  // and of the line down to the bar only; wholly below it (with its name),
+  // of the child lines only.
+  bool inTheWay(int level, double x, int barLevel, const Bar& bar) const {
+    constexpr double half = 300, name = 150, margin = 75;
+    if (x + half <= bar.lo || x - half >= bar.hi) return false;
+    const LayoutFamily& fam = in_.families[std::size_t(bar.family)];
+    const double xa = x_[std::size_t(fam.a)], xb = x_[std::size_t(fam.b)];
+    const double barY = grid_ * barLevel + (in_.linesBetween ? 900 : half + grid_ / 2);
+    if (grid_ * level + half + margin < barY)
+      return (x > std::min(xa, xb) - half && x < std::max(xa, xb) + half) || std::abs((xa + xb) / 2 - x) < half + margin;
+    if (grid_ * level - half - name > barY) {
+      for (int c : fam.children)
+        if (std::abs(x_[std::size_t(c)] - x) < half + margin) return true;
+      return false;
+    }
+    return true;
+  }
+
   void placeBars(const std::vector<int>& row, const std::vector<Bar>& bars, std::vector<int>& lift,
                  std::vector<std::pair<Bar, Bar>>& clashes) const {
     struct Placed {
@@ -933,17 +1261,19 @@ class Layouter {
     auto single = [&](int p) { return spouseFams_[std::size_t(p)].size() == 1; };
     for (const Bar& bar : bars) {
       const LayoutFamily& fam = in_.families[std::size_t(bar.family)];
-      const bool lone = single(fam.a) && single(fam.b);
       const int lowerable = single(fam.b) ? fam.b : single(fam.a) ? fam.a : -1;
       int chosen = 0;
       bool found = false;
       const Bar* first = nullptr;  // the bar in the way at the usual height
       std::vector<int> levels{0, -1, 1, -2, 2, -3, 3};
+      // With lines below the symbols, deeper: below a bar, or below two
+      // (the lower one at most three steps down).
+      if (!in_.linesBetween)
+        for (int l = 4; l <= belowBar_ + 3; ++l) levels.push_back(l);
       if (const int least = slopeBelowPartners(fam, lowerable, lift); least > 0)
         levels = {least, least + 1, least + 2, least + 3};
       for (int level : levels) {
-        if (level < 0 && !lone) continue;
-        if (level > 0 && lowerable < 0) continue;
+        if (level != 0 && lowerable < 0) continue;
         bool clash = false;
         for (const Placed& o : placed) {
           if (o.level != level || o.hi + grid_ <= bar.lo || bar.hi + grid_ <= o.lo) continue;
@@ -955,16 +1285,15 @@ class Layouter {
           break;
         }
         // A lowered symbol must not stand in a higher bar's way, nor in
-        // the way of the child lines that rise to it.
+        // the way of the lines to it.
         if (level > 0)
           for (const Placed& o : placed)
-            if (o.level < level && o.hi + 300 > x_[std::size_t(lowerable)] && o.lo - 300 < x_[std::size_t(lowerable)])
-              clash = true;
+            if (o.level < level && inTheWay(level, x_[std::size_t(lowerable)], o.level, o.bar)) clash = true;
         for (int bi : row) {
           if (clash) break;
           for (int q : blocks_[std::size_t(bi)].members) {
             if (q == fam.a || q == fam.b || lift[std::size_t(q)] <= level) continue;
-            if (x_[std::size_t(q)] + 300 > bar.lo && x_[std::size_t(q)] - 300 < bar.hi) clash = true;
+            if (inTheWay(lift[std::size_t(q)], x_[std::size_t(q)], level, bar)) clash = true;
           }
         }
         if (!clash) {
@@ -974,7 +1303,10 @@ class Layouter {
         }
       }
       if (!found) clashes.emplace_back(first ? *first : bar, bar);
-      if (chosen < 0) lift[std::size_t(fam.a)] = lift[std::size_t(fam.b)] = chosen;
+      // A person raised for one couple stays raised for the others; their
+      // bars hang below the other partners.
+      if (chosen < 0)
+        for (int p : {fam.a, fam.b}) lift[std::size_t(p)] = std::min(lift[std::size_t(p)], chosen);
       if (chosen > 0) lift[std::size_t(lowerable)] = chosen;
       placed.push_back({bar.lo, bar.hi, chosen, fam.a, fam.b, bar});
     }
@@ -983,11 +1315,13 @@ class Layouter {
   const LayoutInput& in_;
   bool groupSiblings_ = false;
   bool moveChildless_ = false, childlessMovable_ = false;
+  bool clearFromBelow_ = false;
   bool straight_ = false;  // stand-ins follow the child at their line's end
   std::size_t clashes_ = 0;  // bars left running together, symbols in a long line's way
   std::vector<LayoutFamily> fams_;  // the input's and the links of stand-ins
   int n_;
   double grid_, step_ = kLayoutPersonStep, familyGap_ = kLayoutFamilyGap, lineRoom_ = 0;
+  int belowBar_ = 5;  // with lines below the symbols
   std::vector<std::vector<int>> spouseFams_, childFams_;
   std::vector<int> blockOf_;
   std::vector<int> famLeft_, famRight_;
@@ -996,7 +1330,15 @@ class Layouter {
   std::vector<int> row_;  // per block
   std::vector<std::vector<int>> rows_;
   std::vector<double> x_;
+  struct RowLevels {
+    std::vector<double> key;
+    std::vector<std::pair<int, int>> lifts;
+    std::vector<std::pair<Bar, Bar>> clashes;
+  };
+  std::vector<RowLevels> rowLevels_;  // the last levels of each row
 };
+
+constexpr int kRepairWork = 60000;
 
 }  // namespace
 
@@ -1004,43 +1346,82 @@ class Layouter {
 // or at the end of the larger sibling group: the first keeps the parents'
 // bars short, the second the sibling groups whole. A childless partner may
 // move to the other end of its block where another couple's children reach
-// past, unless that makes the drawing more than a tenth wider: the sheets
-// come before a tidier bar. Of these ways the first that leaves fewest bars
-// running together wins.
+// past. Of these ways the first that leaves fewest bars running together
+// wins, unless it is more than a tenth wider than the narrowest of the first
+// two or wider than the sheets: the sheets come before a tidier bar. Long
+// child lines are cleared from the bottom up, or from the top down where
+// that fits the sheets and the other does not. The winner then mends what it
+// can of the rest.
 LayoutResult layoutGenogram(const LayoutInput& in) {
-  LayoutResult best;
-  std::size_t fewest = SIZE_MAX;
-  double narrowest = 1e300;
-  auto width = [](const LayoutResult& r) {
-    const auto [lo, hi] = std::minmax_element(r.x.begin(), r.x.end());
-    return r.x.empty() ? 0.0 : *hi - *lo;
+  // A tenth wider than the narrowest way, within the sheets where that fits
+  // them.
+  auto widest = [&](double narrowest) {
+    return in.widest > 0 && narrowest <= in.widest ? std::min(narrowest * 1.1, in.widest) : narrowest * 1.1;
   };
-  bool movable = false;
-  for (const bool moveChildless : {false, true})
-    for (const bool grouped : {false, true}) {
-      if (moveChildless && !movable) return best;
-      Layouter layouter(in, grouped, moveChildless);
-      LayoutResult r = layouter.run();
-      movable = movable || layouter.childlessMovable();
-      const double w = width(r);
-      if (!moveChildless) narrowest = std::min(narrowest, w);
-      if (layouter.clashes() < fewest && (!moveChildless || w <= narrowest * 1.1))
-        fewest = layouter.clashes(), best = std::move(r);
-      if (fewest == 0) return best;
+  struct Choice {
+    std::unique_ptr<Layouter> best;
+    double narrowest = 1e300;
+  };
+  auto choose = [&](bool clearFromBelow) {
+    Choice c;
+    std::size_t fewest = SIZE_MAX;
+    bool movable = false;
+    for (const bool moveChildless : {false, true}) {
+      if (moveChildless && !movable) break;
+      for (const bool grouped : {false, true}) {
+        auto layouter = std::make_unique<Layouter>(in, grouped, moveChildless, clearFromBelow);
+        layouter->arrange();
+        movable = movable || layouter->childlessMovable();
+        const double w = layouter->width();
+        if (!moveChildless) c.narrowest = std::min(c.narrowest, w);
+        if (!c.best || (layouter->clashes() < fewest && w <= widest(c.narrowest)))
+          fewest = layouter->clashes(), c.best = std::move(layouter);
+        if (fewest == 0) return c;
+      }
     }
-  return best;
+    return c;
+  };
+  Choice chosen = choose(true);
+  // Too wide by a little: clearing from the top down may fit.
+  if (in.widest > 0 && chosen.best->width() > in.widest && chosen.narrowest < in.widest * 1.25) {
+    Choice other = choose(false);
+    if (other.best->width() < chosen.best->width()) chosen = std::move(other);
+  }
+  // The mending costs about the same per person for each trial: large
+  // drawings get fewer trials.
+  Layouter& best = *chosen.best;
+  best.repair(kRepairWork / std::max(1, in.persons), std::max(best.width(), widest(chosen.narrowest)),
+              std::min(best.height() * 1.1, in.tallest > 0 ? in.tallest : 1e300));
+  return best.result();
+}
+
+namespace {
+
+// Room for the symbol and its labels around each centre, and for the title
+// above the top row.
+constexpr double kSide = 750, kBelow = 1050, kAbove = 450, kTitle = 300;
+constexpr double kSmallestScale = 0.25;
+
+double pageWidth(const SheetPaper& paper) {
+  return paper.orientation == 2 ? std::max(paper.width, paper.height) : std::min(paper.width, paper.height);
+}
+double pageHeight(const SheetPaper& paper) {
+  return paper.orientation == 2 ? std::min(paper.width, paper.height) : std::max(paper.width, paper.height);
+}
+
+}  // namespace
+
+double widestOnSheets(const SheetPaper& paper) { return 3 * pageWidth(paper) / kSmallestScale - 2 * kSide; }
+double tallestOnSheets(const SheetPaper& paper) {
+  return 2 * pageHeight(paper) / kSmallestScale - kTitle - kAbove - kBelow;
 }
 
 double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
                    const SheetPaper& paper, double grid, bool* fits) {
-  const double w = paper.orientation == 2 ? std::max(paper.width, paper.height)
-                                          : std::min(paper.width, paper.height);
-  const double h = paper.orientation == 2 ? std::min(paper.width, paper.height)
-                                          : std::max(paper.width, paper.height);
+  const double w = pageWidth(paper), h = pageHeight(paper);
   if (fits) *fits = true;
   if (x.empty()) return scale;
-  // Room for the symbol and its labels around each centre.
-  constexpr double side = 750, below = 1050, above = 450;
+  constexpr double side = kSide, below = kBelow, above = kAbove;
   const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
   const double xmin = *lo, xmax = *hi;
   const double ymin = *std::min_element(y.begin(), y.end()), ymax = *std::max_element(y.begin(), y.end());
@@ -1051,12 +1432,12 @@ double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, do
   // else everything on the sheets with the index person as near the middle
   // as they allow, rather than persons off the sheets.
   for (int pass = 0; pass < 2 && !ok; ++pass) {
-    s = std::max(0.25, scale);
+    s = std::max(kSmallestScale, scale);
     for (;;) {
       const double pw = w / s, ph = h / s;
       // Vertically: the rows from the top, as far up as the title allows.
       shiftY = std::min(0.0, ph * 2 - below - ymax);
-      shiftY = std::max(shiftY, above + 300 - ymin);
+      shiftY = std::max(shiftY, above + kTitle - ymin);
       const bool tall = ymax + shiftY + below > 2 * ph || ymin + shiftY - above < 0;
       // Horizontally: centred, the index person pulled into the middle column.
       double lo1 = -1.5 * pw + side - xmin, hi1 = 1.5 * pw - side - xmax;
@@ -1070,8 +1451,8 @@ double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, do
         ok = true;
         shiftX = std::clamp(-xi, lo1, hi1);
       }
-      if (ok || s <= 0.25) break;
-      s = std::max(0.25, s / 1.05);
+      if (ok || s <= kSmallestScale) break;
+      s = std::max(kSmallestScale, s / 1.05);
     }
   }
   if (!ok) shiftX = -xi;  // too large either way: the index person in the middle

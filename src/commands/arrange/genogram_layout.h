@@ -24,6 +24,10 @@ struct LayoutInput {
   double grid = 150;  // positions are multiples of it
   // Partnership lines run between the symbols' centres (else below them).
   bool linesBetween = false;
+  // The widest and tallest drawing the sheets hold (0: no bound), between
+  // symbol centres; a way of laying out that would be wider is taken only
+  // where no other is narrower.
+  double widest = 0, tallest = 0;
 };
 
 // Distances in document units (twips), as the transfer's layout.
@@ -51,3 +55,8 @@ struct SheetPaper {
 // scale; `fits` tells whether the drawing fits at it.
 double fitToSheets(std::vector<double>& x, std::vector<double>& y, int index, double scale,
                    const SheetPaper& paper, double grid, bool* fits);
+
+// The widest and tallest distances between symbol centres that the six
+// sheets hold at the smallest symbol scale.
+double widestOnSheets(const SheetPaper& paper);
+double tallestOnSheets(const SheetPaper& paper);
