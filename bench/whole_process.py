@@ -108,6 +108,8 @@ def main():
             ("--export png", [program, "--export", os.path.join(work, "out.png"), doc], cli_env),
             ("--export svg", [program, "--export", os.path.join(work, "out.svg"), doc], cli_env),
             ("--listing pdf", [program, "--listing", os.path.join(work, "listing.pdf"), doc], cli_env),
+            ("--export pdf, six sheets", [program, "--export", os.path.join(work, "sheets.pdf"), doc,
+                                          "--sheets", "1,2,3,4,5,6"], cli_env),
             ("key derivation (--decrypt 0)", [program, "--decrypt", empty_sealed, out] + pf, cli_env),
             ("--convert encrypted", [program, "--convert", sealed, out] + pf, cli_env),
             ("--dump encrypted", [program, "--dump", sealed] + pf, cli_env),

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <QSaveFile>
 
 #include "document/genogram.h"
@@ -18,8 +17,8 @@ QString cannotWrite(const QString& path) {
   return QCoreApplication::translate("CommandLine", "Die Datei kann nicht geschrieben werden: %1").arg(path);
 }
 
-// Qt writes only title and creator into the document information; the
-// author goes into the XMP metadata, which viewers show as well.
+// The document information holds only title and creator; the author goes
+// into the XMP metadata, which viewers show as well.
 QByteArray xmpMetadata(const QString& title, const QString& author) {
   const QString now = QDateTime::currentDateTime().toOffsetFromUtc(
       QDateTime::currentDateTime().offsetFromUtc()).toString(Qt::ISODate);
@@ -60,22 +59,6 @@ bool saveAtomically(const QString& path, QString* error, Write write) {
   return true;
 }
 
-// A PDF painted through Qt's PDF writer.
-template <typename Paint>
-bool writePdf(const QString& path, const QPageLayout& layout, const QString& title,
-              const QString& author, QString* error, Paint paint) {
-  return saveAtomically(path, error, [&](QIODevice& file) {
-    QPdfWriter pdf(&file);
-    // Pens are measured in device pixels, as on the printer.
-    pdf.setResolution(600);
-    pdf.setPageLayout(layout);
-    pdf.setTitle(title);
-    pdf.setCreator(QStringLiteral("Kinscribe"));
-    pdf.setDocumentXmpMetadata(xmpMetadata(title, author));
-    return paint(pdf);
-  });
-}
-
 }  // namespace
 
 QString pdfTitle(const Genogram& g, const QString& fallback) {
@@ -88,6 +71,28 @@ QString pdfAuthor(const Genogram& g) {
   return a.isEmpty() || isTitlePlaceholder(a, "Autor") ? QString() : a;
 }
 
+namespace {
+
+// The pages of our PDF surface. One surface writes the whole document, so
+// each drawing gets it back in the initial drawing state it was made with.
+class PdfPages final : public SheetPageTarget {
+ public:
+  explicit PdfPages(PdfSurface& s) : s_(s) { static_cast<DrawingSurface&>(initial_) = s; }
+  double pageWidth() const override { return s_.deviceWidth(); }
+  double pageHeight() const override { return s_.deviceHeight(); }
+  void drawOnPage(const std::function<void(DrawingSurface&)>& draw) override {
+    static_cast<DrawingSurface&>(s_) = initial_;
+    draw(s_);
+  }
+  bool newPage() override { return s_.newPage(); }
+
+ private:
+  PdfSurface& s_;
+  RecordingSurface initial_;  // holds only the state; draws nothing
+};
+
+}  // namespace
+
 bool writeSheetsPdf(Genogram& g, const ViewState& v, const PdfPaper& paper,
                     const SheetChoice& chosen, const QString& path, QString* error,
                     const LegendOptions& legend) {
@@ -95,10 +100,15 @@ bool writeSheetsPdf(Genogram& g, const ViewState& v, const PdfPaper& paper,
                            paper.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
                            paper.margins, QPageLayout::Point);
   const bool imprint = imprintWanted(g.programFolder);
-  return writePdf(path, layout, pdfTitle(g, QStringLiteral("Genogramm")), pdfAuthor(g), error,
-                  [&](QPdfWriter& pdf) {
-                    return paintSheetPages(g, v, pdf, chosen, imprint, legend) == PagesResult::Done;
-                  });
+  const QString title = pdfTitle(g, QStringLiteral("Genogramm"));
+  return saveAtomically(path, error, [&](QIODevice& file) {
+    // Pens are measured in device pixels, as on the printer.
+    PdfSurface s(&file, layout, 600, 1.0);
+    s.setDocumentInfo(title, QStringLiteral("Kinscribe"), xmpMetadata(title, pdfAuthor(g)));
+    PdfPages pages(s);
+    const bool painted = paintSheetPages(g, v, pages, chosen, imprint, legend) == PagesResult::Done;
+    return s.finish() && painted;
+  });
 }
 
 bool writeListingPdf(const Genogram& g, const QPageSize& paper, const QString& caption,

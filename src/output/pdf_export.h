@@ -1,7 +1,8 @@
 #pragma once
 // The sheets and the person listing as PDF documents without a printer:
-// the print path draws them on a PDF writer, so the pages are the printed
-// pages, with their text as text. The file is replaced only when complete.
+// the print path's drawing, written by our own PDF surface, so the pages are
+// the printed pages, with their text as text (every letter, whether or not
+// a font here has it). The file is replaced only when complete.
 #include <QMarginsF>
 #include <QPageSize>
 #include <QString>

@@ -186,6 +186,7 @@ struct PdfSurface::Impl {
   bool failed = false;
   QPageLayout layout;
   int resolution;
+  double dpiScale;   // device pixels per pixel of pens and device shapes
   QRect paint;       // printable area, device pixels
   QImage device;     // a device of the resolution, for font metrics
   QVector<qint64> offsets;  // by object number - 1
@@ -705,11 +706,12 @@ struct PdfSurface::Impl {
   }
 };
 
-PdfSurface::PdfSurface(QIODevice* out, const QPageLayout& layout, int resolution)
+PdfSurface::PdfSurface(QIODevice* out, const QPageLayout& layout, int resolution, double pixelScale)
     : d_(std::make_unique<Impl>()) {
   d_->out = out;
   d_->layout = layout;
   d_->resolution = resolution;
+  d_->dpiScale = pixelScale > 0 ? pixelScale : resolution / 96.0;
   d_->paint = layout.paintRectPixels(resolution);
   d_->device = QImage(1, 1, QImage::Format_Mono);
   const int perMetre = int(std::lround(resolution / 0.0254));
@@ -821,7 +823,7 @@ void PdfSurface::Line(double x1, double y1, double x2, double y2, std::optional<
                       LineMode mode) {
   Impl& d = *d_;
   const qint32 c = color.value_or(ForeColor);
-  const double dpiScale = d.resolution / 96.0;
+  const double dpiScale = d.dpiScale;
   const QPointF a = mapped(*this, deviceWidth(), deviceHeight(), x1, y1);
   const QPointF b = mapped(*this, deviceWidth(), deviceHeight(), x2, y2);
   if (mode == LineMode::Line) {
@@ -854,7 +856,7 @@ namespace {
 
 // Strokes a closed shape with the pen and fills it when the fill style asks.
 void shape(PdfSurface::Impl& d, const DrawingSurface& s, const QPainterPath& path, qint32 pen) {
-  d.setPen(pen, s.DrawWidth, 0, d.resolution / 96.0);
+  d.setPen(pen, s.DrawWidth, 0, d.dpiScale);
   if (s.FillStyle == 0) d.setFill(s.FillColor);
   putPath(d.content, path);
   d.content += s.FillStyle == 0 ? "b*\n" : "s\n";
@@ -946,7 +948,7 @@ void PdfSurface::PaintPicture(const QImage& picture, double x, double y, double 
 
 void PdfSurface::Polygon(const QVector<QPointF>& points) {
   if (points.isEmpty()) return;
-  const double k = d_->resolution / 96.0;
+  const double k = d_->dpiScale;
   QPainterPath path;
   path.moveTo(points.first() * k);
   for (qsizetype i = 1; i < points.size(); ++i) path.lineTo(points[i] * k);
@@ -957,7 +959,7 @@ void PdfSurface::Polygon(const QVector<QPointF>& points) {
 void PdfSurface::Polyline(const QVector<QPointF>& points) {
   if (points.size() < 2) return;
   Impl& d = *d_;
-  const double k = d.resolution / 96.0;
+  const double k = d.dpiScale;
   d.setPen(ForeColor, DrawWidth, 0, k);
   QPainterPath path;
   path.moveTo(points.first() * k);
@@ -967,14 +969,14 @@ void PdfSurface::Polyline(const QVector<QPointF>& points) {
 }
 
 void PdfSurface::Ellipse(const QRectF& box) {
-  const double k = d_->resolution / 96.0;
+  const double k = d_->dpiScale;
   QPainterPath path;
   path.addEllipse(QRectF(box.topLeft() * k, box.bottomRight() * k).normalized());
   shape(*d_, *this, path, ForeColor);
 }
 
 void PdfSurface::Pie(const QRectF& box, const QPointF& start, const QPointF& end) {
-  const double k = d_->resolution / 96.0;
+  const double k = d_->dpiScale;
   const QPointF c = box.center();
   // Angles counter-clockwise on the screen from 3 o'clock, as the painter counts them.
   const double a0 = std::atan2(-(start.y() - c.y()), start.x() - c.x()) * 180 / M_PI;

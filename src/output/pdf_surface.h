@@ -1,6 +1,6 @@
 #pragma once
-// A drawing surface that writes a PDF itself, page by page, for long text
-// documents such as the person listing. Text goes in as glyphs of embedded
+// A drawing surface that writes a PDF itself, page by page: the person
+// listing and the printed sheets. Text goes in as glyphs of embedded
 // TrueType subsets with their Unicode text (searchable, copyable; a text
 // whose glyphs do not spell it carries it as its actual text), lines and
 // shapes as vector paths, pictures as images. Each distinct text is laid
@@ -10,6 +10,9 @@
 // The geometry is a printer's: the device is the printable area of the page
 // layout at the given resolution, and text is laid out as a painter lays it
 // out on such a device, so a page looks as it does through QPainter.
+// Pens and device shapes are in pixels of a 96 dpi window, scaled to the
+// resolution, unless `pixelScale` gives device pixels per such pixel (as a
+// PainterSurface takes it).
 #include <QPageLayout>
 #include <memory>
 
@@ -19,7 +22,7 @@ class QIODevice;
 
 class PdfSurface : public DrawingSurface {
  public:
-  PdfSurface(QIODevice* out, const QPageLayout& layout, int resolution);
+  PdfSurface(QIODevice* out, const QPageLayout& layout, int resolution, double pixelScale = 0);
   ~PdfSurface() override;
 
   // The document information: title and creator, and XMP metadata.

@@ -8,6 +8,7 @@
 
 #include "document/genogram.h"
 #include "platform/settings_store.h"
+#include "render/drawing_surface.h"
 #include "render/scene.h"
 #include "render/view_state.h"
 
@@ -80,7 +81,7 @@ void storeLegendOptions(SettingsStore& settings, const LegendOptions& options) {
                     QString::number(int(options.corner)));
 }
 
-PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& device,
+PagesResult paintSheetPages(Genogram& g, const ViewState& v, SheetPageTarget& target,
                             const SheetChoice& chosen, bool imprint, const LegendOptions& legend) {
   const QVector<PlannedPage> pages = pagePlan(chosen);
   int legendSheet = 0;
@@ -94,31 +95,56 @@ PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& 
       box = legendBox(g, v, legendSheet, legend.corner, false);
     }
   }
-  QPainter painter;
-  if (!painter.begin(&device)) return PagesResult::NoPainter;
+  const double w = target.pageWidth(), h = target.pageHeight();
+  auto drawLegendPage = [&] {
+    target.drawOnPage([&](DrawingSurface& s) { drawLegend(g, v, s, w, h, box); });
+  };
   for (const PlannedPage& page : pages) {
-    if (page.newPageBefore && !device.newPage()) {
-      painter.end();
-      return PagesResult::NoNewPage;
-    }
-    painter.save();
-    printSheet(g, v, painter, device, page.sheet, imprint);
-    painter.restore();
-    if (page.sheet == legendSheet && !ownPage) {
-      painter.save();
-      drawLegend(g, v, painter, device, box);
-      painter.restore();
-    }
+    if (page.newPageBefore && !target.newPage()) return PagesResult::NoNewPage;
+    target.drawOnPage([&](DrawingSurface& s) { printSheet(g, v, s, w, h, page.sheet, imprint); });
+    if (page.sheet == legendSheet && !ownPage) drawLegendPage();
   }
   if (ownPage) {
-    if (!device.newPage()) {
-      painter.end();
-      return PagesResult::NoNewPage;
-    }
-    drawLegend(g, v, painter, device, box);
+    if (!target.newPage()) return PagesResult::NoNewPage;
+    drawLegendPage();
   }
-  painter.end();
   return PagesResult::Done;
+}
+
+namespace {
+
+// A painter on a paged device: each drawing gets a surface of its own, in
+// a saved painter state.
+class PainterPages final : public SheetPageTarget {
+ public:
+  PainterPages(QPainter& painter, QPagedPaintDevice& device) : painter_(painter), device_(device) {}
+  double pageWidth() const override { return device_.width(); }
+  double pageHeight() const override { return device_.height(); }
+  void drawOnPage(const std::function<void(DrawingSurface&)>& draw) override {
+    painter_.save();
+    {
+      PainterSurface s(&painter_, &device_, false, 1.0);
+      draw(s);
+    }
+    painter_.restore();
+  }
+  bool newPage() override { return device_.newPage(); }
+
+ private:
+  QPainter& painter_;
+  QPagedPaintDevice& device_;
+};
+
+}  // namespace
+
+PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& device,
+                            const SheetChoice& chosen, bool imprint, const LegendOptions& legend) {
+  QPainter painter;
+  if (!painter.begin(&device)) return PagesResult::NoPainter;
+  PainterPages target(painter, device);
+  const PagesResult result = paintSheetPages(g, v, target, chosen, imprint, legend);
+  painter.end();
+  return result;
 }
 
 QString jobPrinterName(const QPrinter& printer, const QString& printerName) {

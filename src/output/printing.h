@@ -4,11 +4,13 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <functional>
 
 #include <QSizeF>
 
 #include "render/legend.h"
 
+class DrawingSurface;
 class Genogram;
 class QPagedPaintDevice;
 class QPrinter;
@@ -51,11 +53,30 @@ class SettingsStore;
 LegendOptions legendOptions(const SettingsStore& settings);
 void storeLegendOptions(SettingsStore& settings, const LegendOptions& options);
 
-// Draws the chosen sheets, one per page, on a paged device (a printer or a
-// PDF writer): the same drawing whatever the device. The legend goes on the
-// sheet of the title block (sheet 2) or else the first printed one, in a
-// corner free of persons, or when none is free on a page of its own.
+// Where the pages of a job go: a printer, or a PDF written by our own
+// surface.
+class SheetPageTarget {
+ public:
+  virtual ~SheetPageTarget() = default;
+  // The printable area of a page, in device pixels.
+  virtual double pageWidth() const = 0;
+  virtual double pageHeight() const = 0;
+  // Lets `draw` draw on the current page, on a surface in its initial
+  // drawing state whose shapes and pens are in device pixels.
+  virtual void drawOnPage(const std::function<void(DrawingSurface&)>& draw) = 0;
+  // Ends the page and starts the next; false when that failed.
+  virtual bool newPage() = 0;
+};
+
+// Draws the chosen sheets, one per page, on a page target: the same drawing
+// whatever the target. The legend goes on the sheet of the title block
+// (sheet 2) or else the first printed one, in a corner free of persons, or
+// when none is free on a page of its own.
 enum class PagesResult { Done, NoPainter, NoNewPage };
+PagesResult paintSheetPages(Genogram& g, const ViewState& v, SheetPageTarget& target,
+                            const SheetChoice& chosen, bool imprint,
+                            const LegendOptions& legend = {});
+// The same through a painter on a paged device (a printer, Qt's PDF writer).
 PagesResult paintSheetPages(Genogram& g, const ViewState& v, QPagedPaintDevice& device,
                             const SheetChoice& chosen, bool imprint,
                             const LegendOptions& legend = {});

@@ -1,8 +1,6 @@
 #include "render/legend.h"
 
 #include <QCoreApplication>
-#include <QPaintDevice>
-#include <QPainter>
 
 #include "document/genogram.h"
 #include "render/renderers.h"
@@ -142,15 +140,14 @@ QRectF legendBox(const Genogram& g, const ViewState& v, int sheet, LegendCorner 
   return {};
 }
 
-void drawLegend(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device,
+void drawLegend(Genogram& g, const ViewState& v, DrawingSurface& s, double width, double height,
                 const QRectF& box) {
   if (box.isEmpty()) return;
   // The page of a sheet, as printSheet sets it up.
   const double scale = scaleOf(g);
   const SheetGeometry sg = sheetGeometry(v, scale);
-  PainterSurface s(&painter, &device, false, 1.0);
   showSheetPage(s, sg);
-  drawLegendOn(g, v, s, printerRules(v, scale, device.width() / sg.Pw, device.height() / sg.Ph, 0, 0), box);
+  drawLegendOn(g, v, s, printerRules(v, scale, width / sg.Pw, height / sg.Ph, 0, 0), box);
 }
 
 void drawLegendOn(Genogram& g, const ViewState& v, DrawingSurface& s, const TargetRules& rules,

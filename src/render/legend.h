@@ -9,8 +9,6 @@
 
 class DrawingSurface;
 class Genogram;
-class QPainter;
-class QPaintDevice;
 struct TargetRules;
 struct ViewState;
 
@@ -40,9 +38,9 @@ QSizeF legendSize(const Genogram& g);
 QRectF legendBox(const Genogram& g, const ViewState& v, int sheet, LegendCorner corner,
                  bool avoidPersons = true);
 
-// Draws the legend in `box` on the page of sheet `sheet` (set up as
-// printSheet sets it up).
-void drawLegend(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device,
+// Draws the legend in `box` on a page of the sheets, `width` x `height`
+// device pixels, as printSheet draws on it.
+void drawLegend(Genogram& g, const ViewState& v, DrawingSurface& s, double width, double height,
                 const QRectF& box);
 
 // Draws the legend in `box` on a surface already set up for view `v` (an

@@ -141,16 +141,20 @@ void showSheetPage(DrawingSurface& s, const SheetGeometry& sg) {
   s.ScaleHeight = sg.Ph;
 }
 
-void printSheet(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device, int sheet,
-                bool imprint) {
+void printSheet(Genogram& g, const ViewState& v, DrawingSurface& s, double width, double height,
+                int sheet, bool imprint) {
   const double scale = g.SymbolScale.toDouble() > 0 ? g.SymbolScale.toDouble() : 1.8;
   const SheetGeometry sg = sheetGeometry(v, scale);
-  PainterSurface s(&painter, &device, false, 1.0);
   showSheetPage(s, sg);
   s.FontTransparent = false;
   const QPointF offset = sheetOffset(v, scale, sheet);
-  PrinterZeichnen(g, v, s, device.width() / sg.Pw, device.height() / sg.Ph, offset.x(), offset.y(),
-                  imprint);
+  PrinterZeichnen(g, v, s, width / sg.Pw, height / sg.Ph, offset.x(), offset.y(), imprint);
+}
+
+void printSheet(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device, int sheet,
+                bool imprint) {
+  PainterSurface s(&painter, &device, false, 1.0);
+  printSheet(g, v, s, device.width(), device.height(), sheet, imprint);
 }
 
 bool canSelectAll(const Genogram& g) { return g.PersonCount() > 0 || g.CommentCount() > 0; }

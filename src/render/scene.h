@@ -19,8 +19,13 @@ void PrinterZeichnen(Genogram& g, const ViewState& v, DrawingSurface& s, double 
 // height from the left edge of the middle column.
 void showSheetPage(DrawingSurface& s, const SheetGeometry& sg);
 
-// Prints sheet n (1..6) on a page: the paint device's area shows the sheet's
-// Pw x Ph document units; shapes and pens are in the device's pixels.
+// Prints sheet n (1..6) on a page: the page's printable area, `width` x
+// `height` device pixels, shows the sheet's Pw x Ph document units; shapes
+// and pens are in the device's pixels. The surface starts in its initial
+// drawing state.
+void printSheet(Genogram& g, const ViewState& v, DrawingSurface& s, double width, double height,
+                int sheet, bool imprint);
+// The same through a painter on a paint device.
 class QPainter;
 class QPaintDevice;
 void printSheet(Genogram& g, const ViewState& v, QPainter& painter, QPaintDevice& device, int sheet,

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "document/genogram.h"
+#include "genogram_generator.h"
 #include "files/document_file.h"
 #include "output/pdf_cli.h"
 #include "output/pdf_export.h"
@@ -18,6 +19,7 @@
 #include "output/person_listing.h"
 #include "output/print_cli.h"
 #include "output/printer_choice.h"
+#include "platform/prompts.h"
 #include "print_support.h"
 #include "render/drawing_surface.h"
 #include "render/renderers.h"
@@ -170,6 +172,86 @@ class PdfExportTest : public QObject {
     QCOMPARE(printtest::pdfPages(pdf), 2);
     QVERIFY(!printtest::pdfText(pdf, 1).contains(QLatin1String("Legende")));
     QVERIFY(printtest::pdfText(pdf, 2).contains(QLatin1String("Legende")));
+  }
+
+  // The sheets written by our PDF surface against the same sheets painted
+  // through Qt's PDF writer: the same pages, and each looks the same.
+  void sheetsAsQtPaintsThem_data() {
+    QTest::addColumn<bool>("sample");  // the sample document, else a generated one
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<bool>("legend");
+    for (bool sample : {true, false})
+      for (int orientation : {1, 2})
+        for (bool legend : {false, true})
+          QTest::addRow("%s, %s%s", sample ? "sample" : "generated", orientation == 1 ? "portrait" : "landscape",
+                        legend ? ", legend" : "")
+              << sample << orientation << legend;
+  }
+  void sheetsAsQtPaintsThem() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QFETCH(bool, sample);
+    QFETCH(int, orientation);
+    QFETCH(bool, legend);
+    SilentPrompts prompts;
+    Genogram g(&prompts);
+    if (sample) {
+      const QString path = qEnvironmentVariable("KINSCRIBE_SOURCE_DIR") + "/data/samples/familie.kns";
+      KINSCRIBE_REQUIRE(QFile::exists(path), QStringLiteral("source tree not available"));
+      QVERIFY(DateiOeffnen(g, path));
+    } else {
+      generateGenogram(g, 120, 5);
+    }
+    PdfPaper paper;
+    paper.orientation = orientation;
+    const ViewState v = sixSheetView(g, pageTwipsOf(paper.size, paper.orientation));
+    // The sheets holding persons, as the command line picks them.
+    const SheetGeometry sg = sheetGeometry(v, g.SymbolScale.toDouble());
+    const SheetChoice chosen = preselectSheets(g, sg.Pw, sg.Ph);
+    QVERIFY(anyChosen(chosen));
+    LegendOptions options;
+    options.print = legend;
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf")), qt = dir.filePath(QStringLiteral("qt.pdf"));
+    QString error;
+    QVERIFY2(writeSheetsPdf(g, v, paper, chosen, ours, &error, options), qPrintable(error));
+    {
+      QPdfWriter writer(qt);
+      writer.setResolution(600);
+      writer.setPageLayout(QPageLayout(paper.size, orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                       paper.margins, QPageLayout::Point));
+      QCOMPARE(paintSheetPages(g, v, writer, chosen, true, options), PagesResult::Done);
+    }
+    const int pages = printtest::pdfPages(qt);
+    QVERIFY(pages >= 1);
+    QCOMPARE(printtest::pdfPages(ours), pages);
+    for (int page = 1; page <= pages; ++page) {
+      const QImage a = printtest::pdfPageImage(qt, page, 100, dir.filePath(QStringLiteral("a")));
+      const QImage b = printtest::pdfPageImage(ours, page, 100, dir.filePath(QStringLiteral("b")));
+      QVERIFY(!a.isNull() && a.size() == b.size());
+      qint64 inked = 0;
+      const qint64 differing = differingPixels(a, b, &inked);
+      QVERIFY2(inked > 500 && differing * 100 < inked,
+               qPrintable(QStringLiteral("page %1: %2 of %3").arg(page).arg(differing).arg(inked)));
+    }
+  }
+
+  // Every letter of a name reaches the sheet's text, whether or not a font
+  // here has its glyph.
+  void sheetsKeepEveryLetter() {
+    KINSCRIBE_REQUIRE(printtest::havePdfTools(), QStringLiteral("pdftotext/pdfinfo (poppler-utils) missing"));
+    QTemporaryDir dir;
+    Genogram g;
+    g.programFolder = dir.path();
+    g.CurrentPerson = makePerson(1, 0, 2000, QStringLiteral("王 Wałęsa"), QStringLiteral("Łucja 😀"));
+    g.PersonUebertragen(1);
+    const PdfPaper page;
+    const ViewState v = sixSheetView(g, pageTwipsOf(page.size, page.orientation));
+    const QString pdf = dir.filePath(QStringLiteral("letters.pdf"));
+    QString error;
+    QVERIFY2(writeSheetsPdf(g, v, page, sheets({2}), pdf, &error), qPrintable(error));
+    const QString text = printtest::pdfText(pdf);
+    for (const QString& word : {QStringLiteral("王"), QStringLiteral("Wałęsa"), QStringLiteral("Łucja"), QStringLiteral("😀")})
+      QVERIFY2(text.contains(word), qPrintable(word + ": " + text));
   }
 
   // A PDF that cannot be finished leaves the previous file as it was.
