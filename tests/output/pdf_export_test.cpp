@@ -83,6 +83,20 @@ qint64 differingPixels(const QImage& a, const QImage& b, qint64* inked) {
   return differing;
 }
 
+// Page `page` of two PDFs rasterised alike: empty when both ink more than
+// `minInked` pixels and fewer than one in `tolerance` of those differ, else
+// what was found.
+QString pageMismatch(const QString& a, const QString& b, int page, qint64 minInked, qint64 tolerance,
+                     const QTemporaryDir& dir) {
+  const QImage ia = printtest::pdfPageImage(a, page, 100, dir.filePath(QStringLiteral("a")));
+  const QImage ib = printtest::pdfPageImage(b, page, 100, dir.filePath(QStringLiteral("b")));
+  if (ia.isNull() || ia.size() != ib.size()) return QStringLiteral("page %1: no picture or sizes differ").arg(page);
+  qint64 inked = 0;
+  const qint64 differing = differingPixels(ia, ib, &inked);
+  if (inked > minInked && differing * tolerance < inked) return {};
+  return QStringLiteral("page %1: %2 of %3").arg(page).arg(differing).arg(inked);
+}
+
 }  // namespace
 
 class PdfExportTest : public QObject {
@@ -225,13 +239,8 @@ class PdfExportTest : public QObject {
     QVERIFY(pages >= 1);
     QCOMPARE(printtest::pdfPages(ours), pages);
     for (int page = 1; page <= pages; ++page) {
-      const QImage a = printtest::pdfPageImage(qt, page, 100, dir.filePath(QStringLiteral("a")));
-      const QImage b = printtest::pdfPageImage(ours, page, 100, dir.filePath(QStringLiteral("b")));
-      QVERIFY(!a.isNull() && a.size() == b.size());
-      qint64 inked = 0;
-      const qint64 differing = differingPixels(a, b, &inked);
-      QVERIFY2(inked > 500 && differing * 100 < inked,
-               qPrintable(QStringLiteral("page %1: %2 of %3").arg(page).arg(differing).arg(inked)));
+      const QString mismatch = pageMismatch(qt, ours, page, 500, 100, dir);
+      QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
   }
 
@@ -371,13 +380,8 @@ class PdfExportTest : public QObject {
     QVERIFY(pages >= 2);
     QCOMPARE(printtest::pdfPages(ours), pages);
     for (int page : {1, pages}) {
-      const QImage a = printtest::pdfPageImage(qt, page, 100, dir.filePath(QStringLiteral("a")));
-      const QImage b = printtest::pdfPageImage(ours, page, 100, dir.filePath(QStringLiteral("b")));
-      QVERIFY(!a.isNull() && a.size() == b.size());
-      qint64 inked = 0;
-      const qint64 differing = differingPixels(a, b, &inked);
-      QVERIFY2(inked > 2000 && differing * 100 < inked,
-               qPrintable(QStringLiteral("page %1: %2 of %3").arg(page).arg(differing).arg(inked)));
+      const QString mismatch = pageMismatch(qt, ours, page, 2000, 100, dir);
+      QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
   }
 
@@ -480,13 +484,8 @@ class PdfExportTest : public QObject {
       PainterSurface s(&painter, &writer);
       draw(s);
     }
-    const QImage a = printtest::pdfPageImage(qt, 1, 100, dir.filePath(QStringLiteral("a")));
-    const QImage b = printtest::pdfPageImage(ours, 1, 100, dir.filePath(QStringLiteral("b")));
-    QVERIFY(!a.isNull() && a.size() == b.size());
-    qint64 inked = 0;
-    const qint64 differing = differingPixels(a, b, &inked);
-    QVERIFY2(inked > 20000 && differing * 1000 < inked,
-             qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(inked)));
+    const QString mismatch = pageMismatch(qt, ours, 1, 20000, 1000, dir);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
   }
 
   // A device that stops taking bytes part way (a full disk): the surface
