@@ -266,7 +266,7 @@ class GrampsExchangeTest : public QObject {
           qlonglong(failed.size()), centred, qlonglong(crossed.size()), crossings);
     // A child line across another couple's lines, so that the child seems
     // to be that couple's: in no more genograms than now.
-    QVERIFY2(crossed.size() <= 30, qPrintable(crossed.join(QLatin1Char(' '))));
+    QVERIFY2(crossed.size() <= 17, qPrintable(crossed.join(QLatin1Char(' '))));
     QVERIFY2(failed.isEmpty(), qPrintable(failed.mid(0, 10).join(QLatin1Char('\n'))));
 
     Genogram whole;
@@ -275,8 +275,8 @@ class GrampsExchangeTest : public QObject {
     const GedcomImportResult r = buildGenogramFromGedcom(whole, d, all);
     QCOMPARE(whole.PersonCount(), d.persons.size() + r.placeholders);
     const LayoutFaults faults = checkLayout(whole);
-    qInfo("whole file: %d merged bars, %d lines through symbols, %d off the sheets", faults.mergedBars,
-          faults.linesThroughSymbols, faults.offSheets);
+    qInfo("whole file: %d merged bars, %d lines through symbols, %d off the sheets, %d child lines crossing",
+          faults.mergedBars, faults.linesThroughSymbols, faults.offSheets, faults.crossings);
     QVERIFY2(faults.childrenNotBelow + faults.overlappingSymbols == 0,
              qPrintable(faults.details.mid(0, 20).join(QLatin1Char('\n'))));
     // Too large for six sheets even with the smallest symbols: said once.
@@ -324,6 +324,9 @@ class GrampsExchangeTest : public QObject {
     // Mostly the largest (over 500 persons), where crowded rows push
     // children far from their parents.
     QVERIFY2(failed.size() * 100 <= measured * 3, qPrintable(failed.join(QLatin1Char('\n'))));
+    // Crowded rows still leave child lines across a neighbouring couple's
+    // bar, but no more of them than now.
+    QVERIFY2(crossings <= 1750, qPrintable(QString::number(crossings)));
   }
 };
 

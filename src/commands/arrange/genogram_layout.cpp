@@ -1214,7 +1214,15 @@ class Layouter {
       });
       std::vector<int> trial = lift;
       std::vector<std::pair<Bar, Bar>> left;
-      placeBars(row, sorted, trial, left);
+      placeBars(row, sorted, trial, left, true);
+      // Heights taken for fewer crossings may leave a later bar none free:
+      // there the first free heights serve.
+      if (!left.empty()) {
+        std::vector<int> plain = lift;
+        std::vector<std::pair<Bar, Bar>> plainLeft;
+        placeBars(row, sorted, plain, plainLeft, false);
+        if (plainLeft.size() < left.size()) left = std::move(plainLeft), trial = std::move(plain);
+      }
       if (order == 0 || left.size() < bestClashes.size()) bestClashes = std::move(left), best = std::move(trial);
       if (bestClashes.empty()) break;
     }
@@ -1266,8 +1274,13 @@ class Layouter {
     return true;
   }
 
+  // Each bar in turn takes the first height free of the bars placed before
+  // it, or with `uncrossed` of the free heights the one where fewest child
+  // lines run across the other couples' lines: two bars that overlap at
+  // different heights keep the higher bar's children outside the lower bar
+  // (a person's couple whose children stand outermost hangs highest).
   void placeBars(const std::vector<int>& row, const std::vector<Bar>& bars, std::vector<int>& lift,
-                 std::vector<std::pair<Bar, Bar>>& clashes) const {
+                 std::vector<std::pair<Bar, Bar>>& clashes, bool uncrossed) const {
     struct Placed {
       double lo, hi;
       int level, a, b;
@@ -1275,10 +1288,30 @@ class Layouter {
     };
     std::vector<Placed> placed;
     auto single = [&](int p) { return spouseFams_[std::size_t(p)].size() == 1; };
+    // Children of the higher of two bars whose lines pass through the
+    // lower one.
+    auto through = [&](const Bar& high, const Bar& low) {
+      int n = 0;
+      for (int c : in_.families[std::size_t(high.family)].children) {
+        const double x = x_[std::size_t(c)];
+        if (x > low.lo + 1 && x < low.hi - 1) ++n;
+      }
+      return n;
+    };
+    // Counted no further than `bound`.
+    auto crossings = [&](const Bar& bar, int level, int bound) {
+      int n = 0;
+      for (const Placed& o : placed) {
+        if (o.level == level || o.hi <= bar.lo || bar.hi <= o.lo) continue;
+        n += o.level > level ? through(bar, o.bar) : through(o.bar, bar);
+        if (n >= bound) break;
+      }
+      return n;
+    };
     for (const Bar& bar : bars) {
       const LayoutFamily& fam = in_.families[std::size_t(bar.family)];
       const int lowerable = single(fam.b) ? fam.b : single(fam.a) ? fam.a : -1;
-      int chosen = 0;
+      int chosen = 0, fewest = 0;
       bool found = false;
       const Bar* first = nullptr;  // the bar in the way at the usual height
       std::vector<int> levels{0, -1, 1, -2, 2, -3, 3};
@@ -1312,11 +1345,11 @@ class Layouter {
             if (inTheWay(lift[std::size_t(q)], x_[std::size_t(q)], level, bar)) clash = true;
           }
         }
-        if (!clash) {
-          chosen = level;
-          found = true;
-          break;
-        }
+        if (clash) continue;
+        const int crossing = crossings(bar, level, found ? fewest : INT_MAX);
+        if (!found || crossing < fewest) chosen = level, fewest = crossing;
+        found = true;
+        if (fewest == 0 || !uncrossed) break;
       }
       if (!found) clashes.emplace_back(first ? *first : bar, bar);
       // A person raised for one couple stays raised for the others; their
