@@ -326,7 +326,7 @@ class GrampsExchangeTest : public QObject {
     QVERIFY2(failed.size() * 100 <= measured * 3, qPrintable(failed.join(QLatin1Char('\n'))));
     // Crowded rows still leave child lines across a neighbouring couple's
     // bar, but no more of them than now.
-    QVERIFY2(crossings <= 1750, qPrintable(QString::number(crossings)));
+    QVERIFY2(crossings <= 1660, qPrintable(QString::number(crossings)));
   }
 };
 

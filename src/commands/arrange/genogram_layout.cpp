@@ -1291,10 +1291,18 @@ class Layouter {
     // Children of the higher of two bars whose lines pass through the
     // lower one.
     auto through = [&](const Bar& high, const Bar& low) {
+      // With lines between the symbols, the lower couple's line at that
+      // height runs from between the partners to its children only.
+      double lo = low.lo, hi = low.hi;
+      if (in_.linesBetween) {
+        const LayoutFamily& fam = in_.families[std::size_t(low.family)];
+        lo = hi = (x_[std::size_t(fam.a)] + x_[std::size_t(fam.b)]) / 2;
+        for (int c : fam.children) lo = std::min(lo, x_[std::size_t(c)]), hi = std::max(hi, x_[std::size_t(c)]);
+      }
       int n = 0;
       for (int c : in_.families[std::size_t(high.family)].children) {
         const double x = x_[std::size_t(c)];
-        if (x > low.lo + 1 && x < low.hi - 1) ++n;
+        if (x > lo + 1 && x < hi - 1) ++n;
       }
       return n;
     };
