@@ -1258,8 +1258,9 @@ class Layouter {
   // bar (lines between the symbols) is in the way of the partnership line
   // and of the line down to the bar only; wholly below it (with its name),
   // of the child lines only.
+  static constexpr double kHalfSymbol = 300;
   bool inTheWay(int level, double x, int barLevel, const Bar& bar) const {
-    constexpr double half = 300, name = 150, margin = 75;
+    constexpr double half = kHalfSymbol, name = 150, margin = 75;
     if (x + half <= bar.lo || x - half >= bar.hi) return false;
     const LayoutFamily& fam = in_.families[std::size_t(bar.family)];
     const double xa = x_[std::size_t(fam.a)], xb = x_[std::size_t(fam.b)];
@@ -1288,6 +1289,12 @@ class Layouter {
     };
     std::vector<Placed> placed;
     auto single = [&](int p) { return spouseFams_[std::size_t(p)].size() == 1; };
+    // The row's persons by their place: only those beside a bar can stand
+    // in its way, and a wide row has many.
+    std::vector<std::pair<double, int>> byX;
+    for (int bi : row)
+      for (int q : blocks_[std::size_t(bi)].members) byX.emplace_back(x_[std::size_t(q)], q);
+    std::sort(byX.begin(), byX.end());
     // Children of the higher of two bars whose lines pass through the
     // lower one.
     auto through = [&](const Bar& high, const Bar& low) {
@@ -1331,6 +1338,13 @@ class Layouter {
         levels = {least, least + 1, least + 2, least + 3};
       for (int level : levels) {
         if (level != 0 && lowerable < 0) continue;
+        // A height with no fewer crossings than one already free is not
+        // worth the search for what stands in its way.
+        int crossing = 0;
+        if (uncrossed) {
+          crossing = crossings(bar, level, found ? fewest : INT_MAX);
+          if (found && crossing >= fewest) continue;
+        }
         bool clash = false;
         for (const Placed& o : placed) {
           if (o.level != level || o.hi + grid_ <= bar.lo || bar.hi + grid_ <= o.lo) continue;
@@ -1346,15 +1360,13 @@ class Layouter {
         if (level > 0)
           for (const Placed& o : placed)
             if (o.level < level && inTheWay(level, x_[std::size_t(lowerable)], o.level, o.bar)) clash = true;
-        for (int bi : row) {
-          if (clash) break;
-          for (int q : blocks_[std::size_t(bi)].members) {
-            if (q == fam.a || q == fam.b || lift[std::size_t(q)] <= level) continue;
-            if (inTheWay(lift[std::size_t(q)], x_[std::size_t(q)], level, bar)) clash = true;
-          }
+        for (auto it = std::lower_bound(byX.begin(), byX.end(), std::pair{bar.lo - kHalfSymbol, INT_MIN});
+             !clash && it != byX.end() && it->first < bar.hi + kHalfSymbol; ++it) {
+          const int q = it->second;
+          if (q == fam.a || q == fam.b || lift[std::size_t(q)] <= level) continue;
+          if (inTheWay(lift[std::size_t(q)], x_[std::size_t(q)], level, bar)) clash = true;
         }
         if (clash) continue;
-        const int crossing = crossings(bar, level, found ? fewest : INT_MAX);
         if (!found || crossing < fewest) chosen = level, fewest = crossing;
         found = true;
         if (fewest == 0 || !uncrossed) break;
