@@ -211,13 +211,9 @@ const PainterSurface::FontEntry& PainterSurface::font() {
   fontKeyName_ = FontName;
   fontKeySize_ = size100;
   fontKeyFlags_ = flags;
-  // Labels switch among a few fonts: those are found without hashing the name
-  // (the device, and so its resolution, stays).
-  for (const RecentFont& r : recentFonts_) {
-    if (r.entry && r.size100 == size100 && r.flags == flags && r.name == FontName) {
-      font_ = r.entry;
-      return *font_;
-    }
+  if (const FontEntry* known = recentFonts_.find(FontName, size100, flags)) {
+    font_ = known;
+    return *font_;
   }
   const int dpi = p_->device()->logicalDpiY();
   FontKey key{FontName, size100, flags, dpi};
@@ -231,8 +227,7 @@ const PainterSurface::FontEntry& PainterSurface::font() {
     it = cache.insert(key, entry);
   }
   font_ = it.value().get();
-  recentFonts_[nextRecentFont_] = RecentFont{FontName, size100, flags, font_};
-  nextRecentFont_ = (nextRecentFont_ + 1) % kRecentFonts;
+  recentFonts_.remember(FontName, size100, flags, font_);
   return *font_;
 }
 

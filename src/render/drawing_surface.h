@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+#include "render/text_measure.h"
+
 class QPainter;
 class QPaintDevice;
 
@@ -152,15 +154,8 @@ class PainterSurface : public DrawingSurface {
   QString fontKeyName_;
   double fontKeySize_ = -1;
   int fontKeyFlags_ = -1;
-  struct RecentFont {
-    QString name;
-    qint64 size100 = -1;
-    int flags = -1;
-    const FontEntry* entry = nullptr;
-  };
-  static constexpr int kRecentFonts = 8;
-  RecentFont recentFonts_[kRecentFonts];
-  int nextRecentFont_ = 0;
+  // The device, and so its resolution, stays for the surface's life.
+  RecentFonts<const FontEntry> recentFonts_;
 };
 
 // Keeps every call with its geometry, for tests. Text is measured with a

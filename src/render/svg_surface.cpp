@@ -27,16 +27,6 @@ QHash<FontKey, std::shared_ptr<SvgSurface::FontEntry>>& svgFonts() {
   return cache;
 }
 
-const QImage& device96() {
-  static const QImage image = [] {
-    QImage i(1, 1, QImage::Format_RGB32);
-    i.setDotsPerMeterX(3780);  // 96 dpi
-    i.setDotsPerMeterY(3780);
-    return i;
-  }();
-  return image;
-}
-
 constexpr qsizetype kWidthCacheLimit = 20000;
 
 void escaped(QByteArray& out, const QString& in) {
@@ -392,7 +382,7 @@ const SvgSurface::FontEntry& SvgSurface::font() {
   if (it == cache.end()) {
     QFont f = keyedFont(FontName, size100, flags);
     f.setStyleStrategy(QFont::PreferAntialias);
-    const QFontMetricsF m(f, &device96());
+    const QFontMetricsF m(f, &referenceDevice96());
     auto e = std::make_shared<FontEntry>(FontEntry{m, m.height(), m.ascent(), {}, {}});
     // Sizes in user units: pixels of the 96-dpi picture.
     QByteArray& a = e->attributes;

@@ -29,18 +29,17 @@ QHash<Key, std::shared_ptr<TextMeasure::Entry>>& entries() {
   return cache;
 }
 
-// A 96-dpi device for the metrics.
-const QImage& referenceDevice() {
+}  // namespace
+
+const QImage& referenceDevice96() {
   static const QImage image = [] {
     QImage i(1, 1, QImage::Format_RGB32);
-    i.setDotsPerMeterX(3780);
+    i.setDotsPerMeterX(3780);  // 96 dpi
     i.setDotsPerMeterY(3780);
     return i;
   }();
   return image;
 }
-
-}  // namespace
 
 QFont keyedFont(const QString& name, qint64 size100, int flags) {
   QFont f(name);
@@ -60,25 +59,21 @@ void TextMeasure::setFont(const QString& name, double size, bool bold, bool ital
   name_ = name;
   size100_ = size100;
   flags_ = flags;
-  // Labels switch among a few fonts: those are found without hashing the name.
-  for (const Recent& r : recent_) {
-    if (r.entry && r.size100 == size100 && r.flags == flags && r.name == name) {
-      entry_ = r.entry;
-      return;
-    }
+  if (Entry* known = recent_.find(name, size100, flags)) {
+    entry_ = known;
+    return;
   }
   const Key key{name, size100, flags};
   auto& cache = entries();
   auto it = cache.find(key);
   if (it == cache.end()) {
-    QFontMetricsF m(keyedFont(name, size100, flags), &referenceDevice());
+    QFontMetricsF m(keyedFont(name, size100, flags), &referenceDevice96());
     auto e = std::make_shared<Entry>(Entry{m, m.height(), size100 / 100.0 * 96 / 72,
                                            std::vector<double>(kTable, -1)});
     it = cache.insert(key, e);
   }
   entry_ = it.value().get();
-  recent_[nextRecent_] = Recent{name, size100, flags, entry_};
-  nextRecent_ = (nextRecent_ + 1) % kRecent;
+  recent_.remember(name, size100, flags, entry_);
 }
 
 double TextMeasure::advance(QChar c) {

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <memory>
 
+class QImage;
 class QTextLayout;
 
 // The font cache keys of the surfaces and the measure: bold 1, italic 2,
@@ -31,6 +32,36 @@ struct TextFontKey {
 inline size_t qHash(const TextFontKey& k, size_t seed = 0) {
   return qHashMulti(seed, k.name, k.size100, k.flags);
 }
+
+// The last few fonts a surface or measure switched to, found by comparing
+// the key's parts instead of hashing the name: labels switch among a few.
+template <typename Entry>
+class RecentFonts {
+ public:
+  Entry* find(const QString& name, qint64 size100, int flags) const {
+    for (const Slot& s : slots_)
+      if (s.entry && s.size100 == size100 && s.flags == flags && s.name == name) return s.entry;
+    return nullptr;
+  }
+  void remember(const QString& name, qint64 size100, int flags, Entry* entry) {
+    slots_[next_] = Slot{name, size100, flags, entry};
+    next_ = (next_ + 1) % kSlots;
+  }
+
+ private:
+  struct Slot {
+    QString name;
+    qint64 size100 = -1;
+    int flags = -1;
+    Entry* entry = nullptr;
+  };
+  static constexpr int kSlots = 8;
+  Slot slots_[kSlots];
+  int next_ = 0;
+};
+
+// A 1×1 image of 96 dpi: the device the window's text metrics are taken on.
+const QImage& referenceDevice96();
 
 // A text laid out as a static text lays itself out: one unwrapped line per
 // line break, leading included. Painters that take text item by item and the
@@ -62,13 +93,5 @@ class TextMeasure {
   QString name_;
   qint64 size100_ = -1;
   int flags_ = -1;
-  struct Recent {
-    QString name;
-    qint64 size100 = -1;
-    int flags = -1;
-    Entry* entry = nullptr;
-  };
-  static constexpr int kRecent = 8;
-  Recent recent_[kRecent];
-  int nextRecent_ = 0;
+  RecentFonts<Entry> recent_;
 };
