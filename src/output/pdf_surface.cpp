@@ -483,11 +483,8 @@ struct PdfSurface::Impl {
       joinSet = true;
     }
     if (style != dash) {
-      // The painter's dash and dot patterns, in pen widths.
       content += '[';
-      if (style == 1 || style == 2) {
-        putPoint(content, (style == 1 ? 4 : 1) * w, 2 * w);
-      }
+      if (const DashPattern dp = dashPattern(style); dp.on > 0) putPoint(content, dp.on * w, dp.off * w);
       content += "]0 d\n";
       dash = style;
     }

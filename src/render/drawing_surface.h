@@ -30,6 +30,18 @@ inline QColor colorFromBgr(qint32 c) {
 
 enum class LineMode { Line, Box, FilledBox };
 
+// The dash of a DrawStyle in pen widths, as the painter draws Qt::DashLine
+// (1) and Qt::DotLine (2); {0, 0} for a solid line. Targets that write their
+// own pattern take it from here.
+struct DashPattern {
+  double on = 0, off = 0;
+};
+inline DashPattern dashPattern(int drawStyle) {
+  if (drawStyle == 1) return {4, 2};
+  if (drawStyle == 2) return {1, 2};
+  return {};
+}
+
 // True when the system has a font of this family (or one it stands in for,
 // as a metric-compatible font does for "Arial"); false for an empty name.
 bool isKnownFontFamily(const QString& name);

@@ -173,18 +173,11 @@ void SvgSurface::usePaint(const Paint& p, bool anyFill) {
       raw("\"");
     }
     if (p.width > 1) raw(" stroke-linecap=\"round\"");
-    // The painter's dash and dot patterns, in pen widths.
-    if (p.style == 1) {
+    if (const DashPattern dp = dashPattern(p.style); dp.on > 0) {
       raw(" stroke-dasharray=\"");
-      num(4 * p.width);
+      num(dp.on * p.width);
       raw(",");
-      num(2 * p.width);
-      raw("\"");
-    } else if (p.style == 2) {
-      raw(" stroke-dasharray=\"");
-      num(p.width);
-      raw(",");
-      num(2 * p.width);
+      num(dp.off * p.width);
       raw("\"");
     }
   }
